@@ -1,0 +1,47 @@
+#pragma once
+
+#include <allegro.h>
+
+#include <string>
+
+// The game's text window: a translucent rectangle that grows out of a point,
+// shows a wrapped, paged text with an optional title, and shrinks back.
+class MessageBox {
+public:
+    int left = 0, top = 0;
+    int width = 0, height = 0;
+    int targetLeft = 0, targetTop = 0, targetWidth = 0, targetHeight = 0;
+    int animTick = 0;
+    int keyTick = 0;
+    int keyDelay = 0;
+    std::string text;
+    std::string title;
+    bool hasTitle = false;
+    std::string remainder;
+    int centred = 0;
+    int frameColour;
+    int arrowGlow = 0;
+    int glowTick = 0;
+    bool glowRising = false;
+    bool hasMore = false;
+    bool locked = false;
+    bool active = true;
+
+    MessageBox();
+
+    void setText(const char* text);
+    void setTitledText(const char* title, const char* text);
+    void setPosition(int x, int y);
+    void open();
+    void openSized(int w, int h);
+    void close();
+    void snap();
+    void setCentred(int flag);
+    void setLocked(bool flag);
+    void setFrameColour(int colour);
+    void freeze();
+    void unfreeze();
+    bool isClosed() const;
+    void update();
+    void draw(BITMAP* bitmap);
+};

@@ -1,0 +1,27 @@
+#include "game/shell/Bitmaps.h"
+
+#include <cstdlib>
+
+BITMAP* loadBitmapOrDie(const char* path, RGB* palette) {
+    BITMAP* bitmap = load_bitmap(path, palette);
+    if (!bitmap) {
+        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+        allegro_message("ERROR:  Could not find/open '%s'", path);
+        exit(0);
+    }
+    return bitmap;
+}
+
+BITMAP* createBitmapOrDie(int width, int height) {
+    BITMAP* bitmap = create_bitmap(width, height);
+    if (!bitmap) {
+        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+        allegro_message("ERROR:  Could not create bitmap.  Memory error.");
+        exit(0);
+    }
+    return bitmap;
+}
+
+void destroyBitmapIfAny(BITMAP* bitmap) {
+    if (bitmap) destroy_bitmap(bitmap);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// The configuration record, read from config.ini in the working directory.
+struct Config {
+    int card = 2;  // 1 full screen, 2 window
+    int sfxVolume = 0;
+    int musicVolume = 0;
+    int pan = 0;
+    int midiSpeed = 0;
+    int screenWidth = 640;
+    int screenHeight = 480;
+    int colourDepth = 32;
+    int clockSpeed = 0;
+    int showFramerate = 0;
+    char graphicsLevel[16] = {};
+};
+
+// Reads config.ini (a missing file or key gives the defaults) into the record.
+void readConfig(Config& config, const char* path = "config.ini");

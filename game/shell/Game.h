@@ -1,0 +1,73 @@
+#pragma once
+
+#include <allegro.h>
+
+#include <vector>
+
+#include "game/shell/GameState.h"
+
+struct Config;
+struct TitleButton;
+class ParticleField;
+class FloatingText;
+class MapArea;
+class Party;
+class MessageBox;
+class MonsterType;
+class MonsterGroup;
+class Item;
+class Battle;
+class GameMenu;
+
+// The one process-wide context: everything top-level that the subsystems share.
+// Other parts of the game read and set these fields directly.
+struct Game {
+    Config* config = nullptr;
+    int state = Title;
+    bool quitRequested = false;
+    int fadeAlpha = 0;  // strength of the picture in a fade; 255 = full picture
+    int lastFadeTick = 0;
+    int fadeDirection = Hold;
+    int midiVolume = 0;
+    int pendingCol = 0, pendingRow = 0;
+    char pendingFile[52] = {};
+    BITMAP* titleImage = nullptr;
+    TitleButton* titleButtons[3] = {};
+    BITMAP* eventLogo = nullptr;
+    ParticleField* snow = nullptr;
+    FloatingText* description = nullptr;
+    MapArea* mapArea = nullptr;
+    Party* party = nullptr;
+    BITMAP* fadeBuffer = nullptr;
+    float encounterChance = 0.0f;
+    bool tutorialPending = false;
+    SAMPLE* dieSound = nullptr;
+    SAMPLE* hitSound = nullptr;
+    int areaIndex = -1;
+    char areaTitles[4][150] = {};
+    char areaMusic[4][100] = {};
+    FloatingText* areaTitle = nullptr;
+    int areaTitleTick = 0;
+    MIDI* music = nullptr;
+    int savedMusicPos = 0;
+    int storyStage = 0;
+    MessageBox* messageBox = nullptr;
+    std::vector<MonsterType*> monsterTypes;
+    std::vector<MonsterGroup*> monsterGroups;
+    std::vector<Item*> items;
+    std::vector<int> openedChests;
+    Battle* battle = nullptr;
+    GameMenu* gameMenu = nullptr;
+    int idleSince = 0;
+    int titleChoice = -1;
+
+    // Stops the current music and starts the current area's own.
+    void enterAreaMusic();
+};
+
+extern Game game;
+
+// Width and height of the screen as configured (640 x 480 when no
+// configuration has been read, as in headless tests without a Config).
+int screenWidth();
+int screenHeight();

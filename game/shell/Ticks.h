@@ -1,0 +1,20 @@
+#pragma once
+
+#include <allegro.h>
+
+#include <atomic>
+
+// Ticks the timer has produced that the frame loop has not yet run.
+extern std::atomic<int> pendingTicks;
+// The game's tick counter: raised by one for every logic update.
+// Every delay, animation and time-out of the game is measured in its ticks.
+extern int tickCounter;
+// Frames drawn since the last one-second callback, and the last second's count.
+extern std::atomic<int> framesThisSecond;
+extern int framesPerSecond;
+
+// The off-screen bitmap every frame is drawn into.
+extern BITMAP* buffer;
+
+void tickCallback();
+void secondCallback();

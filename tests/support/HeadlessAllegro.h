@@ -1,0 +1,13 @@
+#pragma once
+
+#include <allegro.h>
+
+// Every unit test runs against a headless Allegro (no display, no timers):
+// memory bitmaps in 32-bit colour with the same pixel layout as a real X11
+// window, so that packed colours (r * 65536 + g * 256 + b) are pixel values.
+// The environment is installed once per test program by the support library.
+namespace headless {
+// Clears the key array, resets the tick counter and the Game context's
+// simple fields; call from a fixture's SetUp when a test depends on them.
+void resetInput();
+}  // namespace headless
