@@ -9,10 +9,10 @@ function(fm_folder_library name folder)
   add_library(${name} STATIC ${sources})
 endfunction()
 
-# fm_tool(name source...): a build-time tool, written to build/tools/<name>.
+# fm_tool(name source...): a build-time tool, written to build/bin/<name>.
 # Tools that the data build runs are registered so that the data waits for them.
 function(fm_tool name)
   add_executable(${name} ${ARGN})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_property(GLOBAL APPEND PROPERTY FM_CONTENT_TOOLS ${name})
 endfunction()
