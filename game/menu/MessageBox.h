@@ -44,4 +44,13 @@ public:
     bool isClosed() const;
     void update();
     void draw(BITMAP* bitmap);
+
+private:
+    // Open or still moving, and not frozen.
+    bool isShown() const;
+    void checkKeys();
+    // Draws the page and finds where it ends (hasMore, remainder).
+    void layOutPage(BITMAP* bitmap);
+    void drawLine(BITMAP* bitmap, const std::string& line, int offset);
+    void drawMoreArrow(BITMAP* bitmap) const;
 };
