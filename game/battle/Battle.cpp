@@ -1,0 +1,88 @@
+#include "game/battle/Battle.h"
+
+#include <cstdlib>
+
+#include "game/battle/BattleMusic.h"
+#include "game/battle/Monster.h"
+#include "game/data/Catalogue.h"
+#include "game/data/MonsterType.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/party/StatBlock.h"
+#include "game/shell/Bitmaps.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/Game.h"
+
+const char* backgroundPathFor(int areaIndex) {
+    if (areaIndex == 0) return "./data/images/valley.pcx";
+    if (areaIndex == 1) return "./data/images/cave.pcx";
+    return "./data/images/desert.pcx";
+}
+
+Battle::Battle(const MonsterGroup& source, const char* musicPath) {
+    group.id = source.id;
+    group.weight = source.weight;
+    group.monsterIds = source.monsterIds;
+    createMonsters(source);
+    setUpMembers();
+    background = loadBitmapOrDie(backgroundPathFor(game.areaIndex), nullptr);
+    overlay = createBitmapOrDie(screenWidth(), screenHeight());
+    commandBox = createBitmapOrDie(180, 100);
+    music = load_midi(musicPath);
+    playLoopingMusic(music);
+    if (game.tutorialPending) {
+        phase = Tutorial;
+        tutorialAlpha = 128;
+    }
+}
+
+// Every monster type with the entry's id makes a monster; the position of
+// the entry goes with each of them, so an entry that no type matches leaves
+// no hole in the position lists and a shared id never outruns them.
+void Battle::createMonsters(const MonsterGroup& source) {
+    for (size_t entry = 0; entry < source.monsterIds.size(); ++entry) {
+        std::vector<MonsterType*> types = findMonsterTypes(source.monsterIds[entry]);
+        if (types.empty()) {
+            allegro_message("A monster did not have an ID in the global listing...");
+            continue;
+        }
+        for (MonsterType* type : types) {
+            Monster* monster = new Monster(*type);
+            monster->stats->battleCounter = rand() % 40;
+            monsters.push_back(monster);
+            group.monsterX.push_back(entry < source.monsterX.size() ? source.monsterX[entry] : 0);
+            group.monsterY.push_back(entry < source.monsterY.size() ? source.monsterY[entry] : 0);
+            gpReward += monster->stats->price;
+            xpReward += monster->stats->xp;
+        }
+    }
+}
+
+void Battle::setUpMembers() {
+    party = game.party;
+    if (!party) return;
+    if (party->leader) {
+        savedLeaderX = party->leader->sprite.x;
+        savedLeaderY = party->leader->sprite.y;
+    }
+    for (Character* member : party->members) {
+        member->setBar(static_cast<float>(rand() % 100));
+        member->sprite.face(0, 2);
+    }
+}
+
+Battle::~Battle() {
+    for (Monster* monster : monsters) delete monster;
+    monsters.clear();
+    freeMusic(music);
+    destroyBitmapIfAny(background);
+    destroyBitmapIfAny(overlay);
+    destroyBitmapIfAny(commandBox);
+    if (party) {
+        for (Character* member : party->members) {
+            member->sprite.x = savedLeaderX;
+            member->sprite.y = savedLeaderY;
+        }
+    }
+    delete banner;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <allegro.h>
+
+#include <vector>
+
+#include "game/data/MonsterGroup.h"
+
+class Character;
+class FloatingText;
+class Monster;
+class Party;
+
+enum BattlePhase {
+    Tutorial = 1,  // the first-battle tutorial is on screen; nothing moves
+    Command = 2,   // normal running; a ready member picks a command
+    Target = 3,    // Attack or Special chosen; the player picks the monster
+    Victory = 4    // no monsters left; the reward box waits for Enter
+};
+
+enum PendingCommand { NoCommand = 0, AttackCommand = 1, SpecialCommand = 2 };
+
+// One fight between the party and the monsters of one group.
+class Battle {
+public:
+    int returnState = 0;
+    int savedLeaderX = 0, savedLeaderY = 0;
+    int lastTick = 0;
+    int menuHeight = 0;
+    int menuTarget = 0;
+    int lastInputTick = 0;
+    int inputDelay = 0;
+    MIDI* music = nullptr;  // owned
+    Party* party = nullptr;
+    Character* activeMember = nullptr;
+    Monster* target = nullptr;
+    BITMAP* background = nullptr;  // owned
+    BITMAP* overlay = nullptr;     // owned, screen size
+    BITMAP* commandBox = nullptr;  // owned, 180 x 100
+    // Owned copy of the group. monsterX and monsterY hold the position of
+    // every monster made, in the order of monsters, so that the i-th monster
+    // always stands at the i-th position.
+    MonsterGroup group;
+    std::vector<Monster*> monsters;  // owned
+    int phase = Command;
+    int pendingCommand = NoCommand;
+    FloatingText* banner = nullptr;  // owned
+    int xpReward = 0;
+    int gpReward = 0;
+    bool finished = false;
+    int tutorialAlpha = 0;
+
+    explicit Battle(const MonsterGroup& group, const char* musicPath = "./data/music/battle.mid");
+    ~Battle();
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+
+    void update();
+    void draw(BITMAP* bitmap);
+    bool isFinished() const { return finished; }
+
+    // Input (also the commands the battle performs for the active member).
+    void handleInput();
+    void escape();
+    void tauntAll(Character* member);
+    void moveTargetLeft();
+    void moveTargetRight();
+    void handMenuLeft();
+    void handMenuRight();
+
+    int indexOf(const Monster* monster) const;
+
+private:
+    void createMonsters(const MonsterGroup& source);
+    void setUpMembers();
+    void stepAnimations();
+    void updateMembers();
+    void updateMonsters();
+    void removeMonster(int index);
+    void checkVictory();
+    void leaveDownMember();
+    void handleTargetKeys();
+    void handleCommandKeys();
+    void finishTargetedCommand();
+    void moveTarget(int side);
+    int memberIndex(const Character* member) const;
+
+    void drawPanel(BITMAP* bitmap, Character* member, int left);
+    void drawCommandBox(BITMAP* bitmap, int left);
+    void drawRewardBox(BITMAP* bitmap);
+    void drawTutorial(BITMAP* bitmap);
+};
+
+// The background picture of a battle in the given area.
+const char* backgroundPathFor(int areaIndex);

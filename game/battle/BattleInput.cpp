@@ -1,0 +1,192 @@
+// The battle's keys: the tutorial and reward box wait for Enter; a ready
+// member picks a command with one key; Attack and Special then pick a target.
+#include <cstdlib>
+
+#include "game/battle/Battle.h"
+#include "game/battle/Monster.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/party/StatBlock.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+
+namespace {
+const int chooseTargetDelay = 10;
+const int actionDelay = 15;
+const int shortDelay = 5;
+}  // namespace
+
+void Battle::handleInput() {
+    if (phase == Victory && key[KEY_ENTER]) finished = true;
+    if (phase == Tutorial && key[KEY_ENTER]) {
+        phase = Command;
+        game.tutorialPending = false;
+    }
+    if (!activeMember) return;
+    if (std::abs(tickCounter - lastInputTick) <= inputDelay) return;
+    inputDelay = 0;
+    lastInputTick = tickCounter;
+    if (phase == Target) handleTargetKeys();
+    // A confirmed Attack or Special has spent the turn; a cancel goes on
+    // to the command keys in the same tick.
+    if (phase == Command && activeMember) handleCommandKeys();
+}
+
+void Battle::handleTargetKeys() {
+    if (key[KEY_Q] || key[KEY_ESC]) {
+        pendingCommand = NoCommand;
+        phase = Command;
+        return;
+    }
+    bool confirm = key[KEY_ENTER];
+    if (pendingCommand == AttackCommand && (key[KEY_A] || confirm)) {
+        activeMember->attack(target);
+        finishTargetedCommand();
+        return;
+    }
+    if (pendingCommand == SpecialCommand && (key[KEY_S] || confirm)) {
+        activeMember->special(target);
+        finishTargetedCommand();
+        return;
+    }
+    if (key[KEY_LEFT]) {
+        moveTargetLeft();
+        inputDelay = shortDelay;
+    }
+    if (key[KEY_RIGHT]) {
+        moveTargetRight();
+        inputDelay = shortDelay;
+    }
+}
+
+void Battle::finishTargetedCommand() {
+    phase = Command;
+    pendingCommand = NoCommand;
+    activeMember = nullptr;
+    menuTarget = 0;
+    inputDelay = shortDelay;
+}
+
+// Only the first command key held acts: a choice leaves the command list
+// (target selection, or the member's turn spent) for the keys after it.
+void Battle::handleCommandKeys() {
+    if (key[KEY_A] || key[KEY_S]) {
+        pendingCommand = key[KEY_A] ? AttackCommand : SpecialCommand;
+        phase = Target;
+        inputDelay = chooseTargetDelay;
+        return;
+    }
+    if (key[KEY_T]) {
+        tauntAll(activeMember);
+        activeMember = nullptr;
+        menuTarget = 0;
+        inputDelay = actionDelay;
+        return;
+    }
+    if (key[KEY_D]) {
+        activeMember->defend();
+        activeMember = nullptr;
+        menuTarget = 0;
+        inputDelay = actionDelay;
+        return;
+    }
+    if (key[KEY_E]) {
+        escape();
+        activeMember = nullptr;
+        menuTarget = 0;
+        inputDelay = actionDelay;
+        return;
+    }
+    if (key[KEY_LEFT]) handMenuLeft();
+    if (key[KEY_RIGHT]) handMenuRight();
+}
+
+void Battle::tauntAll(Character* member) {
+    member->taunt();
+    for (Monster* monster : monsters) monster->taunted(member->stats->luck);
+}
+
+// The more monsters (fading ones included), the smaller the chance:
+// rand() % 100 must exceed 10 per monster plus 55.
+void Battle::escape() {
+    int count = static_cast<int>(monsters.size());
+    if (rand() % 100 > 10 * count + 55) {
+        finished = true;
+        return;
+    }
+    if (!party) return;
+    for (Character* member : party->members) member->setBar(0.0f);
+}
+
+int Battle::memberIndex(const Character* member) const {
+    if (!party) return 0;
+    for (size_t i = 0; i < party->members.size(); ++i) {
+        if (party->members[i] == member) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Battle::handMenuLeft() {
+    if (!party || !activeMember) return;
+    int count = static_cast<int>(party->members.size());
+    int current = memberIndex(activeMember);
+    for (int step = 1; step < count; ++step) {
+        Character* member = party->members[(current - step + count) % count];
+        if (member->isReady()) {
+            activeMember = member;
+            inputDelay = shortDelay;
+            return;
+        }
+    }
+}
+
+void Battle::handMenuRight() {
+    if (!party || !activeMember) return;
+    int count = static_cast<int>(party->members.size());
+    int current = memberIndex(activeMember);
+    for (int step = 1; step < count; ++step) {
+        Character* member = party->members[(current + step) % count];
+        if (member->isReady()) {
+            activeMember = member;
+            inputDelay = shortDelay;
+            return;
+        }
+    }
+}
+
+int Battle::indexOf(const Monster* monster) const {
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        if (monsters[i] == monster) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+namespace {
+// The nearest monster on one side of the target by screen x; the earliest
+// wins a tie; -1 when there is none.
+int nearestOnSide(const std::vector<int>& xs, int count, int current, int side) {
+    if (current >= static_cast<int>(xs.size())) return -1;
+    int best = -1;
+    int bestDistance = screenWidth();
+    for (int i = 0; i < count && i < static_cast<int>(xs.size()); ++i) {
+        int distance = (xs[i] - xs[current]) * side;
+        if (distance > 0 && distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+}  // namespace
+
+void Battle::moveTarget(int side) {
+    if (monsters.empty()) return;
+    int current = indexOf(target);
+    if (current < 0) current = 0;
+    int next = nearestOnSide(group.monsterX, static_cast<int>(monsters.size()), current, side);
+    if (next >= 0) target = monsters[next];
+}
+
+void Battle::moveTargetLeft() { moveTarget(-1); }
+
+void Battle::moveTargetRight() { moveTarget(+1); }

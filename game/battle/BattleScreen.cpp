@@ -1,0 +1,118 @@
+// The battle screen: background, monsters, the party panels along the bottom,
+// the command box over the active member's panel, and the reward box.
+#include "game/battle/Battle.h"
+#include "game/battle/Monster.h"
+#include "game/battle/ShadowText.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/party/StatBlock.h"
+#include "game/shell/Colours.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/Game.h"
+
+namespace {
+const int panelWidth = 180;
+const int panelTop = 350;
+const int panelBottom = 470;
+const int barLength = 165;
+
+void translucentRectfill(BITMAP* bitmap, int x1, int y1, int x2, int y2, int colour, int alpha) {
+    set_trans_blender(0, 0, 0, alpha);
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    rectfill(bitmap, x1, y1, x2, y2, colour);
+    solid_mode();
+}
+
+int barColour(const StatBlock& stats) {
+    if (stats.hasteFlag) return colour::red;
+    if (stats.slowFlag) return colour::blue;
+    return colour::yellow;
+}
+
+bool lowOnHealth(const StatBlock& stats) {
+    return stats.maxHp <= 0 || static_cast<double>(stats.hp) / stats.maxHp < 0.3;
+}
+}  // namespace
+
+void Battle::draw(BITMAP* bitmap) {
+    draw_sprite(bitmap, background, 0, 0);
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        int x = i < group.monsterX.size() ? group.monsterX[i] : 0;
+        int y = i < group.monsterY.size() ? group.monsterY[i] : 0;
+        Monster* monster = monsters[i];
+        monster->draw(bitmap, x, y);
+        if (phase == Target && monster == target) {
+            rect(bitmap, x, y, x + monster->image->w, y + monster->image->h, colour::yellow);
+        }
+    }
+    if (party) {
+        int count = static_cast<int>(party->members.size());
+        int firstLeft = screenWidth() / 2 - (count * panelWidth) / 2;
+        for (int i = 0; i < count; ++i) drawPanel(bitmap, party->members[i], firstLeft + panelWidth * i);
+    }
+    if (phase == Victory) drawRewardBox(bitmap);
+    if (tutorialAlpha > 0) {
+        drawTutorial(bitmap);
+    } else if (banner) {
+        banner->draw(bitmap);
+    }
+}
+
+void Battle::drawPanel(BITMAP* bitmap, Character* member, int left) {
+    const StatBlock& s = *member->stats;
+    int textX = left + 5;
+    int fill = member->isDown() ? colour::darkRed : (member->isReady() ? colour::blue : colour::darkBlue);
+    translucentRectfill(bitmap, left, panelTop, left + panelWidth, panelBottom, fill, 128);
+    if (s.hitFlag) rectfill(bitmap, left, panelTop, left + panelWidth, panelBottom, colour::white);
+    rect(bitmap, left + 1, panelTop + 1, left + panelWidth + 1, panelBottom + 1, colour::black);
+    rect(bitmap, left, panelTop, left + panelWidth, panelBottom, colour::white);
+    member->sprite.x = left + 78;
+    member->sprite.y = 380;
+    member->draw(bitmap);
+    battleShadowText(bitmap, textX, 430, colour::white, "%s", s.name);
+    battleShadowText(bitmap, textX, 440, lowOnHealth(s) ? colour::red : colour::white, "HP  %d / %d", s.hp,
+                     s.maxHp);
+    battleShadowText(bitmap, textX, 450, colour::white, "MP  %d / %d", s.mp, s.maxMp);
+    rectfill(bitmap, textX, 360, textX + barLength, 370, colour::black);
+    rectfill(bitmap, textX, 360, static_cast<int>(textX + s.timeBar * 0.01 * barLength), 370, barColour(s));
+    rect(bitmap, textX, 360, textX + barLength, 370, colour::white);
+    if (phase != Victory && member == activeMember) drawCommandBox(bitmap, left);
+}
+
+// The box is drawn into a scratch bitmap at its full size and stretched to
+// the current height, so it grows up out of the panel's top edge.
+void Battle::drawCommandBox(BITMAP* bitmap, int left) {
+    clear_to_color(overlay, colour::magenta);
+    clear_to_color(commandBox, colour::blue);
+    rect(commandBox, 1, 1, 179, 99, colour::black);
+    rect(commandBox, 0, 0, 178, 98, colour::white);
+    if (menuHeight > 0) stretch_sprite(overlay, commandBox, left, panelTop - menuHeight, panelWidth, menuHeight);
+    set_trans_blender(0, 0, 0, 128);
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    draw_trans_sprite(bitmap, overlay, 0, 0);
+    solid_mode();
+    static const char* const labels[] = {"Attack", "Special", "Taunt", "Item", "Defend", "Escape"};
+    int x = left + 5;
+    for (int i = 0; i < 6; ++i) {
+        if (menuHeight <= 10 * (i + 1)) break;
+        int y = 360 + 10 * i - menuHeight;
+        textprintf_ex(bitmap, font, x + 1, y + 1, colour::black, -1, "%s", labels[i]);
+        textprintf_ex(bitmap, font, x, y, colour::green, -1, "%c", labels[i][0]);
+        textprintf_ex(bitmap, font, x + 8, y, colour::white, -1, "%s", labels[i] + 1);
+    }
+}
+
+void Battle::drawRewardBox(BITMAP* bitmap) {
+    int cx = screenWidth() / 2;
+    int cy = screenHeight() / 2;
+    set_trans_blender(0, 0, 0, 128);
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    rectfill(bitmap, cx - 100, cy - 50, cx + 100, cy + 50, colour::darkBlue);
+    rect(bitmap, cx - 100, cy - 50, cx + 101, cy + 51, colour::black);
+    rect(bitmap, cx - 99, cy - 49, cx + 100, cy + 50, colour::white);
+    solid_mode();
+    battleShadowText(bitmap, cx - 95, cy - 40, colour::yellow, "Rewards:");
+    battleShadowText(bitmap, cx - 90, cy - 30, colour::white, "GP:   %d", gpReward);
+    battleShadowText(bitmap, cx - 90, cy - 20, colour::white, "XP:   %d", xpReward);
+    battleShadowText(bitmap, cx - 95, cy + 40, colour::yellow, "Press Enter to continue.");
+}

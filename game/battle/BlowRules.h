@@ -1,0 +1,24 @@
+#pragma once
+
+struct StatBlock;
+
+// Rules shared by blows to members and to monsters, and by the attacks of both.
+
+// A plain attack's raw damage: rand() % (L * L / 2 + 1) + STR, minus 0..4, plus 0..9.
+int rollAttackDamage(const StatBlock& attacker);
+// A Special's raw damage: rand() % (L * L / 2 + K + 1) + K + STR, minus 0..4, plus 0..9.
+int rollSpecialDamage(const StatBlock& attacker);
+// Weak takes a quarter and up to a half more off; Rush adds as much.
+int weakenedAmount(int amount);
+int rushedAmount(int amount);
+// The block against a blow: rand() % (L * L + 1) + DEF + guard, minus 0..4, plus 0..4.
+int rollBaseBlock(const StatBlock& defender, int guard);
+// Then an eighth and up to a quarter less when Weak, as much more in Rush.
+int blockForState(const StatBlock& defender, int block);
+// Anger after a blow: a blocked one calms a little; one that passes angers
+// in proportion to the share of the maximum hit points lost.
+void angerAfterBlock(StatBlock& defender);
+void angerAfterHurt(StatBlock& defender, int net);
+// The end-of-turn anger roll: at anger A > 50, a (A - 51) in A chance of
+// Weak (49 in 100) or Rush. Returns true when a state was set.
+bool rollAngerState(StatBlock& stats);

@@ -1,0 +1,107 @@
+// The commands a member gives in battle and the blows it takes.
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/battle/BlowRules.h"
+#include "game/battle/Monster.h"
+#include "game/battle/RandomTerm.h"
+#include "game/party/Character.h"
+#include "game/shell/Colours.h"
+#include "game/shell/Ticks.h"
+
+namespace {
+const int actionWordTicks = 100;
+const int numberTicks = 60;
+
+void showNumber(Character* member, int value, int colour, int duration) {
+    char number[16];
+    snprintf(number, sizeof number, "%d", value);
+    member->showPopUp(1, number, colour, duration);
+}
+}  // namespace
+
+void Character::attack(Monster* monster) {
+    StatBlock& s = *stats;
+    int d = rollAttackDamage(s);
+    // Without a target the member keeps its full bar and its turn.
+    if (!monster) return;
+    if (s.slowFlag) {
+        showPopUp(0, "Weak!", colour::red, actionWordTicks);
+        d = weakenedAmount(d);
+    } else if (s.hasteFlag) {
+        showPopUp(0, "Rush!", colour::red, actionWordTicks);
+        d = rushedAmount(d);
+    } else {
+        showPopUp(0, "Attack!", colour::red, actionWordTicks);
+    }
+    monster->takeBlow(d);
+    endTurn();
+    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(15);
+}
+
+// Costs up to half the member's current hit points (seven eighths in Rush),
+// never all of them.
+void Character::special(Monster* monster) {
+    if (!monster) return;
+    StatBlock& s = *stats;
+    showPopUp(0, "Special!", colour::green, actionWordTicks);
+    int d = rollSpecialDamage(s);
+    if (s.slowFlag) d -= randomModulo(d / 2 + 1);
+    if (s.hasteFlag) d += randomModulo(d / 2 + 1);
+    monster->takeBlow(d);
+    int h = s.hp / 2;
+    int cost = randomModulo(h + 1) < h ? randomModulo(h + 1) : h;
+    if (cost < 0) cost = 0;
+    if (s.slowFlag) cost = weakenedAmount(cost);
+    if (s.hasteFlag) cost = rushedAmount(cost);
+    if (cost < 0) cost = 0;
+    s.hp -= cost;
+    showNumber(this, cost, colour::red, actionWordTicks);
+    endTurn();
+    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(20);
+}
+
+void Character::taunt() {
+    showPopUp(1, "Taunt!", colour::cyan, actionWordTicks);
+    stats->battleCounter = stats->battleCounter - randomModulo(15) + randomModulo(15);
+    endTurn();
+}
+
+void Character::defend() {
+    StatBlock& s = *stats;
+    endTurn();
+    s.barBonus = static_cast<float>(-0.01 * randomModulo(10));
+    int heal = randomModulo(s.maxHp / 7 + 1);
+    s.hp += heal;
+    showNumber(this, heal, colour::green, numberTicks);
+    if (s.hp > s.maxHp) s.hp = s.maxHp;
+    s.guard = randomModulo(s.def + 1) + s.def / 10;
+    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(5);
+}
+
+void Character::endTurn() {
+    StatBlock& s = *stats;
+    s.timeBar = 0.0f;
+    s.barBonus = 0.0f;
+    s.slowFlag = 0;
+    s.hasteFlag = 0;
+    s.guard = 0;
+    if (s.battleCounter > 0) rollAngerState(s);
+}
+
+void Character::takeBlow(int raw) {
+    StatBlock& s = *stats;
+    int block = blockForState(s, rollBaseBlock(s, s.guard));
+    int net = raw - block;
+    if (net <= 0) {
+        net = 0;
+        angerAfterBlock(s);
+        showPopUp(1, "Block!", colour::white, numberTicks);
+    } else {
+        s.hitFlag = 1;
+        s.hitTick = tickCounter;
+        showNumber(this, net, colour::white, numberTicks);
+        angerAfterHurt(s, net);
+    }
+    s.hp -= net;
+}

@@ -1,0 +1,99 @@
+#include <cstdio>
+
+#include "game/battle/BattleMusic.h"
+#include "game/battle/BlowRules.h"
+#include "game/battle/Monster.h"
+#include "game/battle/RandomTerm.h"
+#include "game/party/Character.h"
+#include "game/party/StatBlock.h"
+#include "game/shell/Colours.h"
+#include "game/shell/Game.h"
+
+namespace {
+const int actionWordTicks = 100;
+const int numberTicks = 60;
+}  // namespace
+
+void Monster::act(Character* member) {
+    stats->timeBar = 0.0f;
+    if (specialNext == 0) {
+        attackMember(member);
+    } else {
+        specialOnMember(member);
+    }
+}
+
+void Monster::attackMember(Character* member) {
+    StatBlock& s = *stats;
+    int d = rollAttackDamage(s);
+    if (s.slowFlag) {
+        showPopUp(0, "Weak!", colour::red, actionWordTicks);
+        d = weakenedAmount(d);
+    } else if (s.hasteFlag) {
+        showPopUp(0, "Rush!", colour::red, actionWordTicks);
+        d = rushedAmount(d);
+    } else {
+        showPopUp(0, "Attack!", colour::red, actionWordTicks);
+    }
+    member->takeBlow(d);
+    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(15);
+}
+
+void Monster::specialOnMember(Character* member) {
+    StatBlock& s = *stats;
+    showPopUp(0, "Special!", colour::green, actionWordTicks);
+    member->takeBlow(rollSpecialDamage(s));
+    int cost = specialSelfDamage();
+    if (s.slowFlag) cost = weakenedAmount(cost);
+    if (s.hasteFlag) cost = rushedAmount(cost);
+    if (cost < 0) cost = 0;
+    s.hp -= cost;
+    char number[16];
+    snprintf(number, sizeof number, "%d", cost);
+    showPopUp(1, number, colour::red, actionWordTicks);
+    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(20);
+}
+
+// A draw is rand() % (h + 1) - rand() % (t + 1) with h = hp / 2, t = hp / 3;
+// a pick keeps a draw below h by drawing afresh, else takes h. One pick
+// decides whether the cost is 0; a second, fresh pick is the cost.
+int Monster::specialSelfDamage() const {
+    int h = stats->hp / 2;
+    int t = stats->hp / 3;
+    auto draw = [h, t]() {
+        int u = randomModulo(h + 1);
+        return u - randomModulo(t + 1);
+    };
+    auto pick = [h, &draw]() { return draw() < h ? draw() : h; };
+    if (pick() < 0) return 0;
+    return pick();
+}
+
+void Monster::takeBlow(int raw) {
+    StatBlock& s = *stats;
+    int block = rollBaseBlock(s, 0);
+    // A beaten monster still fading takes nothing: the roll is discarded.
+    if (s.hp <= 0) return;
+    int net = raw - blockForState(s, block);
+    if (net <= 0) {
+        net = 0;
+        angerAfterBlock(s);
+        showPopUp(1, "Block!", colour::white, numberTicks);
+    } else {
+        char number[16];
+        snprintf(number, sizeof number, "%d", net);
+        showPopUp(1, number, colour::white, numberTicks);
+        angerAfterHurt(s, net);
+        playSoundEffect(game.hitSound);
+    }
+    s.hp -= net;
+    if (s.hp <= 0) playSoundEffect(game.dieSound);
+}
+
+void Monster::taunted(int luck) {
+    int p = 10 * (luck > 100 ? 100 : (luck < -100 ? -100 : luck)) - 35;
+    if (p < 0) p = 0;
+    if (p > 100) p = 100;
+    if (rand() % 100 < p + 35) stats->timeBar = static_cast<float>(-(rand() % 100));
+    stats->battleCounter += rand() % 25 + 5;
+}

@@ -1,0 +1,12 @@
+#include "game/battle/TimeBar.h"
+
+#include "game/party/StatBlock.h"
+#include "game/shell/Ticks.h"
+
+void stepTimeBar(StatBlock& stats) {
+    if (tickCounter == stats.barTick || stats.timeBar >= 100.0f) return;
+    stats.barTick = tickCounter;
+    double sum = static_cast<double>(stats.speed) + stats.barBonus + stats.timeBar;
+    stats.timeBar = static_cast<float>(sum);
+    if (stats.timeBar > 100.0f) stats.timeBar = 100.0f;
+}

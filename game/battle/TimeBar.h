@@ -1,0 +1,7 @@
+#pragma once
+
+struct StatBlock;
+
+// One bar step: at most once per tick and only below full, the bar gains
+// speed + barBonus (summed in double precision) and stops at exactly 100.
+void stepTimeBar(StatBlock& stats);
