@@ -1,0 +1,11 @@
+#include "game/data/MonsterType.h"
+
+#include "game/party/StatBlock.h"
+#include "game/shell/Bitmaps.h"
+
+MonsterType::MonsterType() : stats(new StatBlock) {}
+
+MonsterType::~MonsterType() {
+    destroyBitmapIfAny(image);
+    delete stats;
+}
