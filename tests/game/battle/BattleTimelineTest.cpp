@@ -1,0 +1,255 @@
+#include <cmath>
+
+#include "BattleFixture.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+
+namespace {
+
+struct BarCase {
+    float speed;
+    int ticksToFull;
+};
+
+class BarArithmetic : public BattleFixture, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(BarArithmetic, FillsInTheExpectedNumberOfTicksAndStopsAtExactlyFull) {
+    Character* member = addMember("Caspar", 50, 50);
+    member->stats->speed = GetParam().speed;
+    int ticks = 0;
+    while (member->stats->timeBar < 100.0f && ticks < 1000) {
+        tickCounter += 1;
+        member->tickUpdate();
+        ++ticks;
+    }
+    EXPECT_EQ(GetParam().ticksToFull, ticks);
+    EXPECT_EQ(100.0f, member->stats->timeBar);
+    EXPECT_TRUE(member->isReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, BarArithmetic, ::testing::Values(BarCase{1.0f, 100}, BarCase{1.5f, 67}));
+
+TEST_F(BattleFixture, BarStepsOnlyOncePerTickAndNeverForADownMember) {
+    Character* member = addMember("Caspar", 50, 50);
+    member->stats->speed = 1.0f;
+    tickCounter = 5;
+    member->tickUpdate();
+    member->tickUpdate();
+    EXPECT_EQ(1.0f, member->stats->timeBar);
+    member->stats->hp = 0;
+    tickCounter = 6;
+    member->tickUpdate();
+    EXPECT_EQ(1.0f, member->stats->timeBar);
+    EXPECT_FALSE(member->isReady());
+}
+
+TEST_F(BattleFixture, NegativeBonusIsFlooredForMembersAndMonstersGetAtLeastATenth) {
+    Character* member = addMember("Caspar", 50, 50);
+    member->stats->speed = 1.0f;
+    member->stats->barBonus = -0.5f;
+    tickCounter = 1;
+    member->tickUpdate();
+    EXPECT_EQ(1.0f, member->stats->timeBar);
+
+    addType(1, 10);
+    startBattle({1});
+    Monster* monster = battle->monsters[0];
+    monster->stats->timeBar = 0.0f;
+    monster->stats->speed = 0.0f;
+    monster->stats->barBonus = -0.5f;
+    tickCounter = 2;
+    monster->tickUpdate();
+    EXPECT_NEAR(0.1, monster->stats->timeBar, 1e-6);
+}
+
+TEST_F(BattleFixture, SwoonShowsOnlyWhenStruckDownWithinTenTicks) {
+    Character* struck = addMember("Caspar", 5, 50);
+    Character* quiet = addMember("Melchior", 5, 50);
+    tickCounter = 100;
+    struck->takeBlow(1000);
+    quiet->stats->hp = 0;
+    tickCounter = 101;
+    struck->tickUpdate();
+    quiet->tickUpdate();
+    EXPECT_EQ("Swoon!", popUpText(struck->effects, 1));
+    EXPECT_EQ("", popUpText(quiet->effects, 1));
+    EXPECT_EQ(0, struck->stats->hp);
+}
+
+TEST_F(BattleFixture, FirstReadyMemberGetsTheMenuAndArrowsHandItOnWithWrapping) {
+    Character* first = addMember("Caspar", 50, 50);
+    Character* middle = addMember("Melchior", 50, 50);
+    Character* last = addMember("Balthasar", 50, 50);
+    addType(1, 10);
+    startBattle({1});
+    first->stats->timeBar = 100.0f;
+    last->stats->timeBar = 100.0f;
+    tick();
+    ASSERT_EQ(first, battle->activeMember);
+    EXPECT_EQ(100, battle->menuTarget);
+
+    holdKey(KEY_RIGHT);
+    tick();
+    EXPECT_EQ(last, battle->activeMember);
+    releaseKeys();
+    tick(6);
+
+    holdKey(KEY_RIGHT);
+    tick();
+    EXPECT_EQ(first, battle->activeMember) << "Right from the last member wraps to the first ready one";
+    releaseKeys();
+    tick(6);
+
+    holdKey(KEY_LEFT);
+    tick();
+    EXPECT_EQ(last, battle->activeMember) << "Left from the first member wraps to the last ready one";
+    EXPECT_NE(middle, battle->activeMember);
+}
+
+TEST_F(BattleFixture, HoldingAChoosesAttackThenConfirmsItOnTheNextAcceptedTick) {
+    Character* member = addMember("Caspar", 50, 50);
+    member->stats->str = 10;
+    addType(1, 1000);
+    startBattle({1});
+    member->stats->timeBar = 100.0f;
+    tick();
+    ASSERT_EQ(member, battle->activeMember);
+    holdKey(KEY_A);
+    tick();
+    EXPECT_EQ(Target, battle->phase);
+    EXPECT_EQ(AttackCommand, battle->pendingCommand);
+    for (int i = 0; i < 10; ++i) {
+        tick();
+        EXPECT_EQ(Target, battle->phase) << "still choosing after " << i + 1 << " ticks";
+    }
+    tick();
+    EXPECT_EQ(Command, battle->phase);
+    EXPECT_EQ(nullptr, battle->activeMember);
+    EXPECT_EQ(0.0f, member->stats->timeBar);
+    EXPECT_NE("", popUpText(battle->monsters[0]->effects, 1)) << "the monster was struck";
+}
+
+TEST_F(BattleFixture, EscapeInTargetSelectionCancelsWithoutSpendingTheTurn) {
+    Character* member = addMember("Caspar", 50, 50);
+    addType(1, 1000);
+    startBattle({1});
+    member->stats->timeBar = 100.0f;
+    tick();
+    holdKey(KEY_S);
+    tick();
+    ASSERT_EQ(Target, battle->phase);
+    releaseKeys();
+    tick(10);
+    holdKey(KEY_ESC);
+    tick();
+    EXPECT_EQ(Command, battle->phase);
+    EXPECT_EQ(NoCommand, battle->pendingCommand);
+    EXPECT_EQ(member, battle->activeMember);
+    EXPECT_EQ(100.0f, member->stats->timeBar);
+    EXPECT_EQ(1000, battle->monsters[0]->stats->hp);
+}
+
+TEST_F(BattleFixture, ItemKeyDoesNothing) {
+    Character* member = addMember("Caspar", 50, 50);
+    addType(1, 1000);
+    startBattle({1});
+    member->stats->timeBar = 100.0f;
+    tick();
+    holdKey(KEY_I);
+    tick(20);
+    EXPECT_EQ(member, battle->activeMember);
+    EXPECT_EQ(Command, battle->phase);
+    EXPECT_EQ(100.0f, member->stats->timeBar);
+}
+
+TEST_F(BattleFixture, MonsterStillAttacksWhileThePlayerChoosesATarget) {
+    Character* member = addMember("Caspar", 500, 500);
+    MonsterType* type = addType(1, 1000);
+    type->stats->str = 100;
+    startBattle({1});
+    member->stats->timeBar = 100.0f;
+    tick();
+    holdKey(KEY_A);
+    tick();
+    releaseKeys();
+    ASSERT_EQ(Target, battle->phase);
+    battle->monsters[0]->stats->timeBar = 100.0f;
+    tick();
+    EXPECT_LT(member->stats->hp, 500);
+    EXPECT_EQ(Target, battle->phase);
+}
+
+struct TargetCase {
+    std::vector<int> xs;  // screen x of each monster in list order
+    int start;            // index of the target
+    int key;
+    int expected;         // index after the key
+};
+
+class TargetSelection : public BattleFixture, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(TargetSelection, MovesToTheNearestMonsterOnThatSideByScreenX) {
+    const TargetCase& c = GetParam();
+    Character* member = addMember("Caspar", 50, 50);
+    addType(1, 1000);
+    std::vector<int> ids(c.xs.size(), 1);
+    startBattle(ids, c.xs);
+    member->stats->timeBar = 100.0f;
+    tick();
+    holdKey(KEY_A);
+    tick();
+    releaseKeys();
+    battle->target = battle->monsters[c.start];
+    tick(10);
+    holdKey(c.key);
+    tick();
+    EXPECT_EQ(battle->monsters[c.expected], battle->target);
+    EXPECT_EQ(5, battle->inputDelay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, TargetSelection,
+    ::testing::Values(TargetCase{{100, 200, 300}, 2, KEY_LEFT, 1}, TargetCase{{300, 100, 200}, 0, KEY_LEFT, 2},
+                      TargetCase{{300, 100, 200}, 1, KEY_LEFT, 1}, TargetCase{{300, 100, 200}, 1, KEY_RIGHT, 2},
+                      TargetCase{{300, 100, 200}, 2, KEY_RIGHT, 0}, TargetCase{{200, 100, 200}, 1, KEY_RIGHT, 0}));
+
+TEST_F(BattleFixture, TutorialHoldsEverythingUntilEnter) {
+    Character* member = addMember("Caspar", 50, 50);
+    addType(1, 1000);
+    game.tutorialPending = true;
+    startBattle({1});
+    EXPECT_EQ(Tutorial, battle->phase);
+    EXPECT_EQ(128, battle->tutorialAlpha);
+    member->stats->speed = 1.0f;
+    battle->monsters[0]->stats->timeBar = 100.0f;
+    tick(30);
+    EXPECT_EQ(0.0f, member->stats->timeBar);
+    EXPECT_EQ(1000, battle->monsters[0]->stats->hp);
+    EXPECT_EQ(50, member->stats->hp);
+    holdKey(KEY_ENTER);
+    tick();
+    EXPECT_FALSE(game.tutorialPending);
+    EXPECT_EQ(Command, battle->phase);
+    EXPECT_GT(member->stats->timeBar, 0.0f);
+    releaseKeys();
+    tick(62);
+    EXPECT_GT(battle->tutorialAlpha, 0);
+    tick();
+    EXPECT_EQ(0, battle->tutorialAlpha);
+}
+
+TEST_F(BattleFixture, CommandBoxOpensToNinetyEightAndClosesToTwo) {
+    Character* member = addMember("Caspar", 50, 50);
+    addType(1, 1000);
+    startBattle({1});
+    member->stats->timeBar = 100.0f;
+    tick(100);
+    EXPECT_EQ(98, battle->menuHeight);
+    holdKey(KEY_D);
+    tick();
+    releaseKeys();
+    tick(100);
+    EXPECT_EQ(2, battle->menuHeight);
+}
+
+}  // namespace
