@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,11 +25,10 @@ void BattleFixture::SetUp() {
     char cwd[4096];
     ASSERT_NE(nullptr, getcwd(cwd, sizeof cwd));
     oldDirectory = cwd;
-    char pattern[] = "/tmp/battletestXXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    folder = pattern;
-    ASSERT_EQ(0, chdir(folder.c_str()));
-    ASSERT_EQ(0, system("mkdir -p data/images data/music"));
+    folder = std::make_unique<TempDir>();
+    ASSERT_EQ(0, chdir(folder->path().c_str()));
+    ASSERT_EQ(0, mkdir("data", 0755));
+    ASSERT_EQ(0, mkdir("data/images", 0755));
     writePicture("data/images/valley.pcx", makecol(0, 0, 0));
     writePicture("data/images/cave.pcx", makecol(0, 0, 0));
     writePicture("data/images/desert.pcx", makecol(0, 0, 0));
@@ -50,8 +50,7 @@ void BattleFixture::TearDown() {
     game.monsterTypes.clear();
     releaseKeys();
     ASSERT_EQ(0, chdir(oldDirectory.c_str()));
-    std::string remove = "rm -rf " + folder;
-    ASSERT_EQ(0, system(remove.c_str()));
+    folder.reset();
 }
 
 Character* BattleFixture::addMember(const char* name, int hp, int maxHp) {

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
+#include "support/TempDir.h"
 
 // A battle-ready world for tests: a party of plain members (no sprite sheets),
 // monster types with small pictures in game.monsterTypes, and a temporary
@@ -39,7 +41,7 @@ protected:
     Battle* battle = nullptr;
     std::vector<MonsterType*> types;
     std::string oldDirectory;
-    std::string folder;
+    std::unique_ptr<TempDir> folder;
 };
 
 // The characters of a member's or monster's pop-up slot, or "" when empty.
