@@ -10,7 +10,9 @@ that exist; group pictures on the battle screen (x 0..640, y 60..330) and not
 overlapping; every named picture built, a 24-bit BMP on the magenta mask in
 the shared palette, monsters 32..96 pixels and icons 16..24; and that each
 built tally_*.dat file reads back, record by record, as the fields of its
-table. Exits 1 with one line per fault."""
+table. Once the world maps exist (content/world/**/*.tmj), their shops,
+chests and encounter zones must name items and groups that exist.
+Exits 1 with one line per fault."""
 
 import os
 import sys
@@ -347,7 +349,7 @@ def check_built(faults, tables_dir, data_dir):
                           expected[first] if first < len(expected) else None))
 
 
-def check_all(tables_dir, data_dir, palette=None, loader=load_picture, texts=None):
+def check_all(tables_dir, data_dir, palette=None, loader=load_picture, texts=None, world_maps=()):
     faults = Faults()
     pictures = {}
 
@@ -358,11 +360,64 @@ def check_all(tables_dir, data_dir, palette=None, loader=load_picture, texts=Non
             return table_lines(fh.read())
 
     monsters = check_monsters(faults, lines_of("ml"), data_dir, palette, pictures, loader)
-    check_groups(faults, lines_of("mg"), monsters)
-    check_items(faults, lines_of("inventory"), data_dir, palette, pictures, loader)
+    groups = check_groups(faults, lines_of("mg"), monsters)
+    items = check_items(faults, lines_of("inventory"), data_dir, palette, pictures, loader)
+    check_world(faults, world_maps, items, groups)
     if texts is None:
         check_built(faults, tables_dir, data_dir)
     return faults.items
+
+
+# --- world maps that name items and groups (checked once they exist) ----------
+
+def map_objects(layers):
+    for layer in layers:
+        if layer.get("type") == "group":
+            yield from map_objects(layer.get("layers", []))
+        for obj in layer.get("objects", []) or []:
+            yield obj
+
+
+def id_list(text):
+    ids = []
+    for part in str(text).split(","):
+        v = as_int(part.strip())
+        ids.append(v)
+    return ids
+
+
+def check_world(faults, world_maps, items, groups):
+    """world_maps: (name, parsed Tiled JSON map). Shops, chests and encounter
+    zones must name items and groups that the tables have."""
+    for name, tmap in world_maps:
+        for obj in map_objects(tmap.get("layers", [])):
+            kind = obj.get("type") or obj.get("class") or ""
+            props = {p.get("name"): p.get("value") for p in obj.get("properties", []) or []}
+            where = "%s object '%s'" % (name, obj.get("name", obj.get("id", "?")))
+            if kind == "shop":
+                for v in id_list(props.get("items", "")):
+                    if v not in items:
+                        faults.add(where, "the shop sells item %s, which the item table does not have" % v)
+            elif kind == "chest":
+                v = as_int(str(props.get("item", "")))
+                if v not in items:
+                    faults.add(where, "the chest holds item %s, which the item table does not have" % v)
+            elif kind == "zone":
+                for v in id_list(props.get("groups", "")):
+                    if v not in groups:
+                        faults.add(where, "the zone names monster group %s, which does not exist" % v)
+
+
+def load_world_maps(world_dir):
+    import json
+    maps = []
+    for root, _, files in os.walk(world_dir):
+        for fname in sorted(files):
+            if fname.endswith(".tmj"):
+                path = os.path.join(root, fname)
+                with open(path, "r", encoding="utf-8") as fh:
+                    maps.append((os.path.relpath(path, world_dir), json.load(fh)))
+    return maps
 
 
 # --- self test: every check must catch the fault it exists for -------------------
@@ -423,6 +478,19 @@ def self_test():
             found = check_all("", "/data", palette={(1, 1, 1)}, loader=loader, texts=texts)
             if not any(expect in msg for msg in found):
                 raise AssertionError("the check missed '%s' in %s; it said %s" % (expect, table, found))
+        def obj(kind, **props):
+            return {"type": kind, "name": kind, "properties": [{"name": k, "value": v} for k, v in props.items()]}
+        good_map = {"layers": [{"type": "group", "layers": [{"type": "objectgroup", "objects": [
+            obj("shop", items="1,10"), obj("chest", item=1), obj("zone", groups="1")]}]}]}
+        base = {"ml": ok_ml, "mg": ok_mg, "inventory": ok_it}
+        assert check_all("", "/data", palette={(1, 1, 1)}, loader=loader, texts=base,
+                         world_maps=[("valley.tmj", good_map)]) == []
+        for bad, expect in ((obj("shop", items="1,99"), "sells item 99"), (obj("chest", item=5), "holds item 5"),
+                            (obj("zone", groups="1,7"), "monster group 7")):
+            found = check_all("", "/data", palette={(1, 1, 1)}, loader=loader, texts=base,
+                              world_maps=[("valley.tmj", {"layers": [{"objects": [bad]}]})])
+            if not any(expect in msg for msg in found):
+                raise AssertionError("the world check missed '%s'; it said %s" % (expect, found))
         assert split_line('1,"a,b",4') == [(False, "1"), (True, "a,b"), (False, "4")]
         assert split_line("a,,b,") == [(False, "a"), (False, ""), (False, "b"), (False, "")]
         assert split_line('x,"open') == [(False, "x"), (True, "")]
@@ -449,7 +517,9 @@ def main():
         return 2
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     from art.palette import all_colours
-    faults = check_all(sys.argv[1], sys.argv[2], palette=all_colours())
+    world_dir = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "world")
+    world_maps = load_world_maps(world_dir) if os.path.isdir(world_dir) else []
+    faults = check_all(sys.argv[1], sys.argv[2], palette=all_colours(), world_maps=world_maps)
     for f in faults:
         print("content check: " + f, file=sys.stderr)
     if faults:

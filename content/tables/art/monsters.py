@@ -41,7 +41,7 @@ class Figure:
         self.c.ink_line(self.P(pts))
 
 
-def wolf(ramp="stone", size=(64, 48), belly="ice", belly_level=3, eye=("gold", 3), mane=None):
+def wolf(ramp="stone", size=(64, 48), belly="stone", belly_level=3, eye=("gold", 3), mane=None):
     f = Figure(size, (64, 48))
     # far legs
     f.limb([(24, 30), (22, 38), (23, 45)], 3.5, ramp, 1)
@@ -50,7 +50,7 @@ def wolf(ramp="stone", size=(64, 48), belly="ice", belly_level=3, eye=("gold", 3
     f.poly([(50, 18), (58, 20), (62, 28), (61, 36), (57, 33), (54, 26), (49, 24)], ramp, 2, bevel=2.5)
     # body
     f.poly([(16, 16), (26, 12), (40, 13), (50, 15), (55, 21), (53, 30), (46, 33), (34, 33), (24, 33), (15, 29), (13, 22)], ramp, 2, bevel=6)
-    f.poly([(18, 28), (30, 30), (42, 30), (38, 33), (24, 33)], belly, belly_level, bevel=2, seam=False, dither=False)
+    f.poly([(20, 29), (30, 31), (42, 31), (38, 33), (24, 33)], belly, belly_level, bevel=2, seam=False)
     if mane:
         f.poly([(12, 12), (20, 8), (28, 12), (26, 24), (20, 32), (12, 28)], mane, 4, bevel=3)
     # near legs with thighs
@@ -332,8 +332,9 @@ def humanoid(size, cloth, cloth_level, skin, head, weapon, cape=None, trim="gold
     f.oval((16, 6, 32, 24), skin, 2, bevel=4)
     if head == "turban":
         f.poly([(14, 12), (18, 4), (24, 1), (31, 4), (34, 12), (30, 14), (18, 14)], "ochre", 4, bevel=2.5)
-        f.poly([(17, 17), (31, 17), (30, 23), (18, 23)], "red", 1, bevel=1.5)
-        f.c.dots(f.P([(21, 14), (22, 14), (27, 14), (28, 14)]), "flat", (22, 20, 34))
+        f.poly([(17, 19), (31, 19), (30, 24), (18, 24)], "red", 1, bevel=1.5)
+        f.c.dots(f.P([(20, 15), (21, 15), (27, 15), (28, 15)]), "flat", (22, 20, 34))
+        f.c.dots(f.P([(20, 16), (28, 16)]), "ochre", 1)
     else:
         metal = "ice"
         f.poly([(14, 16), (15, 6), (24, 1), (33, 6), (34, 16), (32, 24), (16, 24)], metal, 3, bevel=3)
@@ -368,7 +369,7 @@ def humanoid(size, cloth, cloth_level, skin, head, weapon, cape=None, trim="gold
 
 
 def dune_raider():
-    return humanoid((48, 72), "ochre", 2, "ochre", "turban", "scimitar")
+    return humanoid((48, 72), "ice", 2, "ochre", "turban", "scimitar")
 
 
 def raider_chief():
