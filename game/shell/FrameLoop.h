@@ -8,3 +8,5 @@ void runFrameLoop();
 void update();
 // One frame, by game state, into the off-screen buffer and onto the screen.
 void draw();
+// The frame's picture into the off-screen buffer, without showing it.
+void drawFrame();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <allegro.h>
+
+#include <atomic>
+
 // Brings Allegro up (configuration, graphics mode, timers, input, sound,
 // off-screen buffer); every fatal failure ends the program with a message.
 void startUp();
@@ -8,3 +12,9 @@ void loadResources();
 // Frees what loadResources made, in a fixed order; the frame loop calls it last.
 void freeResources();
 void shutDown();
+
+// The translucency table, installed as Allegro's color_map (only an 8-bit
+// screen consults it).
+extern COLOR_MAP transTable;
+// Set by the window's close button; the frame loop turns it into a quit.
+extern std::atomic<bool> closeButtonPressed;

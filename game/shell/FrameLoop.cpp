@@ -1,0 +1,255 @@
+#include "game/shell/FrameLoop.h"
+
+#include <cstdlib>
+
+#include "game/shell/Config.h"
+#include "game/shell/Fade.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/Game.h"
+#include "game/shell/Music.h"
+#include "game/shell/StartUp.h"
+#include "game/shell/Ticks.h"
+#include "game/shell/TitleScreen.h"
+
+namespace {
+
+// An area title starts fading this many ticks after it appeared.
+const int areaTitleTicks = 400;
+
+// --- Each subsystem's share of a tick and of a frame -----------------------
+// The subsystems hook in here; each function is the single place where the
+// frame loop calls into one of them.
+
+void updateMapArea() {
+    // The map area's tick: game.mapArea->update().
+}
+
+void updateMessageBox() {
+    // The shared message box's tick: game.messageBox->update().
+}
+
+void updateGameMenu() {
+    // The in-game menu's tick: game.gameMenu->update().
+}
+
+void drawMapArea(BITMAP* bitmap) {
+    (void)bitmap;  // The map area's picture: game.mapArea->draw(bitmap).
+}
+
+void drawMessageBox(BITMAP* bitmap) {
+    (void)bitmap;  // The shared message box: game.messageBox->draw(bitmap).
+}
+
+void drawGameMenu(BITMAP* bitmap) {
+    (void)bitmap;  // The in-game menu: game.gameMenu->draw(bitmap).
+}
+
+void drawBattle(BITMAP* bitmap) {
+    (void)bitmap;  // The battle screen, when a battle exists: game.battle->draw(bitmap).
+}
+
+// --- The tick, state by state ---------------------------------------------
+
+void updateWalking() {
+    updateMapArea();
+    // M or Esc opens the in-game menu: wait until Esc is released, then
+    // state = InMenu and game.gameMenu->rememberLeader().
+}
+
+void updateDialogue() {
+    updateMapArea();
+    updateMessageBox();
+    // When the box has closed: its frame colour back to dark blue,
+    // setCentred(false), state = Walking.
+}
+
+void updateRunningSequence() {
+    // The sequence advances inside the map update and restores the state itself.
+    updateMapArea();
+    updateMessageBox();
+}
+
+void updateMenus() {
+    updateMapArea();
+    updateGameMenu();
+}
+
+void updatePartyDead() {
+    if (!fadeOutFinished()) return;
+    game.fadeDirection = FadeIn;
+    replaceMusic("./data/music/death.mid");
+    game.state = GameOver;
+    // The game-over screen starts without flakes: game.gameMenu->clearParticles().
+}
+
+void updateGameOverFade() {
+    if (!fadeOutFinished()) return;
+    game.fadeDirection = FadeIn;
+    game.state = TitleMenu;
+    // The finished game goes: delete game.mapArea (then null) and the party is
+    // replaced by a new, empty one.
+    replaceMusic("./data/music/intro.mid");
+    game.areaIndex = -1;
+}
+
+void updateInBattle() {
+    // The battle's tick: game.battle->update(); once it isFinished():
+    // state = BattleOutro, fadeDirection = FadeOut, stop_midi().
+}
+
+void updateAreaTitle() {
+    FloatingText* title = game.areaTitle;
+    if (!title || game.state == InMenu || game.state == SavePrompt) return;
+    title->update();
+    if (std::abs(tickCounter - game.areaTitleTick) > areaTitleTicks) {
+        // Cleared so that every later tick starts the fade again, which changes nothing.
+        game.areaTitleTick = 0;
+        title->startFade();
+    }
+    if (!title->isAlive()) {
+        delete title;
+        game.areaTitle = nullptr;
+    }
+}
+
+// --- The frame, state by state --------------------------------------------
+
+// The battle cross-fades: one picture is drawn into the off-screen buffer,
+// the other into fadeBuffer (magenta where it shows nothing), which is then
+// laid over the buffer at the fade's strength.
+void crossFade(BITMAP* battleTarget, BITMAP* mapTarget) {
+    clear_to_color(game.fadeBuffer, makecol(255, 0, 255));
+    drawBattle(battleTarget);
+    drawMapArea(mapTarget);
+    set_trans_blender(0, 0, 0, game.fadeAlpha);
+    draw_trans_sprite(buffer, game.fadeBuffer, 0, 0);
+}
+
+void drawMapTransition() {
+    if (game.fadeAlpha > 0) {
+        drawMapArea(buffer);
+        return;
+    }
+    // The new map area comes here: delete game.mapArea; game.mapArea = a new
+    // MapArea from game.pendingFile; placeLeader(pendingCol, pendingRow).
+    game.fadeDirection = FadeIn;
+    game.state = Walking;
+}
+
+void drawBattleIntro() {
+    if (game.fadeAlpha > 0) {
+        crossFade(buffer, game.fadeBuffer);
+        return;
+    }
+    game.fadeAlpha = 255;
+    game.fadeDirection = FadeIn;
+    game.state = InBattle;
+}
+
+void drawBattleOutro() {
+    if (game.fadeAlpha > 0) {
+        crossFade(game.fadeBuffer, buffer);
+        return;
+    }
+    // The battle ends here: state = game.battle->returnState; delete the
+    // battle (then null); play_midi(game.music, 1); midi_seek(game.savedMusicPos).
+    game.fadeAlpha = 255;
+    game.fadeDirection = FadeIn;
+}
+
+// The exclusive rows: one state's own picture or its transition.
+void drawStatePicture() {
+    switch (game.state) {
+        case Title: drawTitle(buffer); break;
+        case TitleMenu: drawTitleMenu(buffer); break;
+        case Walking: drawMapArea(buffer); break;
+        case MapTransition: drawMapTransition(); break;
+        case BattleIntro: drawBattleIntro(); break;
+        case BattleOutro: drawBattleOutro(); break;
+        case InBattle:
+        case PartyDead: drawBattle(buffer); break;
+        default: break;
+    }
+}
+
+// The rows tried after the exclusive ones, against the state reached by then
+// (a battle handing back to a running sequence shows the map at once).
+void drawOverlayStates(int stateBefore) {
+    if (stateBefore == MapTransition || stateBefore == BattleIntro) return;
+    switch (game.state) {
+        case Dialogue:
+        case RunningSequence:
+            drawMapArea(buffer);
+            drawMessageBox(buffer);
+            break;
+        case InMenu:
+        case SavePrompt:
+            drawMapArea(buffer);
+            drawGameMenu(buffer);
+            break;
+        case GameOver:
+        case GameOverFade: drawGameMenu(buffer); break;
+        default: break;
+    }
+}
+
+void drawAreaTitle() {
+    if (game.areaTitle && game.state != InMenu && game.state != SavePrompt)
+        game.areaTitle->draw(buffer);
+}
+
+void showFrameCounter() {
+    textprintf_ex(screen, font, 0, 0, -1, -1, "Framerate:  %dfps", framesPerSecond);
+}
+
+}  // namespace
+
+void update() {
+    // Checks in this order; a state changed by one check is seen by the later ones.
+    if (game.state == Title) updateTitle();
+    if (game.state == TitleMenu) updateTitleMenu();
+    if (game.state == Walking) updateWalking();
+    if (game.state == Dialogue) updateDialogue();
+    if (game.state == RunningSequence) updateRunningSequence();
+    if (game.state == InMenu || game.state == SavePrompt || game.state == GameOver) updateMenus();
+    if (game.state == PartyDead) updatePartyDead();
+    if (game.state == GameOverFade) updateGameOverFade();
+    if (game.state == InBattle) updateInBattle();
+    stepFade();
+    updateAreaTitle();
+}
+
+void drawFrame() {
+    int stateBefore = game.state;
+    drawStatePicture();
+    drawOverlayStates(stateBefore);
+    drawAreaTitle();
+}
+
+void draw() {
+    drawFrame();
+    presentFrame(screen);
+}
+
+void runFrameLoop() {
+    bool showFramerate = game.config->showFramerate == 1;
+    loadResources();
+    for (;;) {
+        if (closeButtonPressed) game.quitRequested = true;
+        if (game.quitRequested) break;
+        // Nothing to do until the timer brings a tick: give the processor away.
+        if (pendingTicks == 0) {
+            rest(1);
+            continue;
+        }
+        while (pendingTicks > 0) {
+            --pendingTicks;
+            ++tickCounter;
+            update();
+        }
+        ++framesThisSecond;
+        draw();
+        if (showFramerate) showFrameCounter();
+    }
+    freeResources();
+}

@@ -1,0 +1,192 @@
+#include "game/shell/StartUp.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "game/shell/Bitmaps.h"
+#include "game/shell/Colours.h"
+#include "game/shell/Config.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/Game.h"
+#include "game/shell/Music.h"
+#include "game/shell/ParticleField.h"
+#include "game/shell/Ticks.h"
+#include "game/shell/TitleScreen.h"
+
+COLOR_MAP transTable;
+std::atomic<bool> closeButtonPressed{false};
+
+namespace {
+
+const char* const windowTitle = " Frostmoot06: Ambergate";
+
+// The title of each area (40 characters, centred by their blanks) and its music.
+const char* const areaTitleTexts[4] = {
+    "          Joradn's Valley               ",
+    "          Tulkarm's Cavern              ",
+    "              Jericho                   ",
+    "         Saba:  North City              ",
+};
+const char* const areaMusicFiles[4] = {
+    "./data/music/Jordan.mid",
+    "./data/music/TulkarmsCavern.mid",
+    "./data/music/Jericho.mid",
+    "./data/music/saba.mid",
+};
+
+void report() { allegro_message("REPORT:  %s\n", allegro_error); }
+
+// A start-up failure: the message, Allegro's own error text, and the end.
+[[noreturn]] void fail(const char* message, bool textModeFirst) {
+    if (textModeFirst) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("%s", message);
+    report();
+    exit(0);
+}
+
+void onCloseButton() { closeButtonPressed = true; }
+END_OF_FUNCTION(onCloseButton)
+
+void openScreen(const Config& config) {
+    set_color_depth(config.colourDepth);
+    if (set_gfx_mode(config.card, config.screenWidth, config.screenHeight, 0, 0) < 0)
+        fail("ERROR:  Failure to init video mode!  Terminating program.\n", true);
+    set_window_title(windowTitle);
+    LOCK_FUNCTION(onCloseButton);
+    set_close_button_callback(onCloseButton);
+}
+
+void installInput() {
+    if (install_timer() != 0) fail("ERROR:  Failed to install timer.  Terminating program.\n", true);
+    if (install_keyboard() != 0)
+        fail("ERROR:  Failed to install keyboard.  Terminating program.\n", true);
+    if (install_mouse() < 0) fail("ERROR:  Failed to install mouse.  Terminating program.\n", true);
+}
+
+// The old text routines draw their background in the mask colour.
+void setOldTextBackground() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    text_mode(colour::magenta);
+#pragma GCC diagnostic pop
+}
+
+void installSound() {
+    reserve_voices(32, -1);
+    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0) return;
+    allegro_message("ERROR:  Failure to install sound.  Attempting to run without sound.\n");
+    report();
+    // The silent drivers offer fewer voices than reserved above, and with
+    // that reservation even they refuse to start.
+    reserve_voices(-1, -1);
+    if (install_sound(DIGI_NONE, MIDI_NONE, nullptr) != 0)
+        fail("ERROR:  Failed to install sound.  Terminating program.\n", false);
+}
+
+void installTimers(const Config& config) {
+    LOCK_VARIABLE(pendingTicks);
+    LOCK_VARIABLE(framesThisSecond);
+    LOCK_VARIABLE(framesPerSecond);
+    LOCK_FUNCTION(tickCallback);
+    LOCK_FUNCTION(secondCallback);
+    install_int_ex(tickCallback, BPS_TO_TIMER(config.clockSpeed));
+    install_int_ex(secondCallback, SECS_TO_TIMER(1));
+}
+
+void makeTranslucency() {
+    PALETTE blackPalette;
+    std::memset(blackPalette, 0, sizeof blackPalette);
+    create_trans_table(&transTable, blackPalette, 0, 0, 0, nullptr);
+    color_map = &transTable;
+    set_trans_blender(0, 0, 0, 78);
+}
+
+void fillAreaTables() {
+    for (int i = 0; i < 4; ++i) {
+        std::strncpy(game.areaTitles[i], areaTitleTexts[i], sizeof game.areaTitles[i] - 1);
+        std::strncpy(game.areaMusic[i], areaMusicFiles[i], sizeof game.areaMusic[i] - 1);
+    }
+}
+
+// The game's world starts blank: no area, no title, the title screen fading in.
+void resetWorldState() {
+    game.fadeDirection = FadeIn;
+    game.fadeAlpha = 0;
+    game.areaIndex = -1;
+    fillAreaTables();
+    game.areaTitle = nullptr;
+    game.areaTitleTick = 0;
+    game.encounterChance = 0.0f;
+    game.idleSince = tickCounter;
+    game.storyStage = 0;
+}
+
+}  // namespace
+
+void startUp() {
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
+        fail("ERROR:  Failed to initialize allegro library.  Terminating program.\n", false);
+    game.config = new Config;
+    readConfig(*game.config);
+    const Config& config = *game.config;
+    openScreen(config);
+    installInput();
+    setOldTextBackground();
+    installSound();
+    srand(static_cast<unsigned>(time(nullptr)));
+    installTimers(config);
+    // Without an off-screen buffer no frame can be drawn: end here with the message.
+    buffer = createBitmapOrDie(config.screenWidth, config.screenHeight);
+    makeTranslucency();
+    game.lastFadeTick = tickCounter;
+    game.fadeAlpha = 0;
+    // The map palette (applyPalette) is set here; it matters only on an 8-bit screen.
+    game.midiVolume = config.musicVolume;
+    set_volume(config.sfxVolume, config.musicVolume);
+}
+
+void loadResources() {
+    game.state = Title;
+    game.eventLogo = loadBitmapOrDie("./data/images/FMLogo.pcx", nullptr);
+    makeTitleEffects();
+    // The shared message box is made here: game.messageBox = new MessageBox.
+    resetWorldState();
+    show_mouse(screen);
+    makeTitleButtons();
+    game.titleImage = loadBitmapOrDie("./data/images/tscreen.pcx", nullptr);
+    game.fadeBuffer = createBitmapOrDie(screenWidth(), screenHeight());
+    clear_bitmap(game.fadeBuffer);
+    // The empty party is made here: game.party = new Party.
+    game.savedMusicPos = 0;
+    game.dieSound = load_sample("./data/music/mdie.wav");
+    game.hitSound = load_sample("./data/music/hit.wav");
+    // The data tables are loaded here (monster list, monster groups, items).
+    replaceMusic("./data/music/intro.mid");
+}
+
+void freeResources() {
+    // The current map area is destroyed first: delete game.mapArea.
+    destroyBitmapIfAny(game.fadeBuffer);
+    game.fadeBuffer = nullptr;
+    delete game.description;
+    game.description = nullptr;
+    destroyBitmapIfAny(game.eventLogo);
+    game.eventLogo = nullptr;
+    destroyBitmapIfAny(game.titleImage);
+    game.titleImage = nullptr;
+    delete game.snow;
+    game.snow = nullptr;
+    // Then the in-game menu, the party and the message box, in that order.
+    if (game.dieSound) destroy_sample(game.dieSound);
+    if (game.hitSound) destroy_sample(game.hitSound);
+    game.dieSound = game.hitSound = nullptr;
+    // Last the data tables: monster groups, monster types, items.
+}
+
+void shutDown() {
+    destroy_bitmap(buffer);
+    buffer = nullptr;
+    allegro_exit();
+}

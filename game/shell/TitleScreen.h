@@ -1,0 +1,25 @@
+#pragma once
+
+#include <allegro.h>
+
+// The two screens before a game: the title screen (grey, falling snow, the
+// logo and the floating description) and the title menu (background picture,
+// the buttons New, Load and Quit, and the credit line).
+
+// The one-line description that floats in on the title screen.
+extern const char* const titleDescription;
+// The maker's credit line at the foot of the title menu.
+extern const char* const creditLine;
+
+// The snow and the floating description (the logo and background are pictures).
+void makeTitleEffects();
+// The three title buttons New, Load and Quit; no choice made yet.
+void makeTitleButtons();
+
+// One tick of the title screen: leave it on Enter or after 1200 idle ticks.
+void updateTitle();
+// One tick of the title menu: the first button pressed is the choice; after
+// the fade-out the choice is carried out.
+void updateTitleMenu();
+void drawTitle(BITMAP* bitmap);
+void drawTitleMenu(BITMAP* bitmap);

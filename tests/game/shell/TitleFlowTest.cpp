@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game/shell/Colours.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/FrameLoop.h"
+#include "game/shell/Game.h"
+#include "game/shell/ParticleField.h"
+#include "game/shell/Ticks.h"
+#include "game/shell/TitleButton.h"
+#include "game/shell/TitleScreen.h"
+#include "support/HeadlessAllegro.h"
+
+namespace {
+
+// The title screens as the resource loading leaves them, with stand-in pictures.
+class TitleFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::resetInput();
+        srand(11);
+        mouse_x = mouse_y = mouse_b = 0;
+        game.state = Title;
+        game.fadeDirection = FadeIn;
+        game.fadeAlpha = 0;
+        game.lastFadeTick = 0;
+        game.idleSince = 0;
+        game.quitRequested = false;
+        game.areaTitle = nullptr;
+        makeTitleEffects();
+        makeTitleButtons();
+        game.eventLogo = create_bitmap(640, 480);
+        clear_to_color(game.eventLogo, colour::magenta);
+        rectfill(game.eventLogo, 100, 100, 199, 149, pack(30, 60, 200));
+        game.titleImage = create_bitmap(640, 480);
+        clear_to_color(game.titleImage, pack(200, 200, 200));
+        buffer = create_bitmap(640, 480);
+        clear_bitmap(buffer);
+    }
+    void TearDown() override {
+        delete game.snow;
+        delete game.description;
+        delete game.areaTitle;
+        game.snow = nullptr;
+        game.description = nullptr;
+        game.areaTitle = nullptr;
+        for (TitleButton*& button : game.titleButtons) {
+            delete button;
+            button = nullptr;
+        }
+        destroy_bitmap(game.eventLogo);
+        destroy_bitmap(game.titleImage);
+        destroy_bitmap(buffer);
+        game.eventLogo = game.titleImage = buffer = nullptr;
+        mouse_x = mouse_y = mouse_b = 0;
+        key[KEY_ENTER] = 0;
+        game.quitRequested = false;
+    }
+
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            ++tickCounter;
+            update();
+        }
+    }
+    // Runs until the state changes or the limit passes; returns the ticks run.
+    int tickUntilStateLeaves(int state, int limit) {
+        int ticks = 0;
+        while (game.state == state && ticks < limit) {
+            tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+    void pointAt(int button) {
+        mouse_x = 320;
+        mouse_y = 255 + 40 * button;
+        mouse_b = 1;
+    }
+    // The title menu at full strength with no choice made.
+    void enterTitleMenu() {
+        game.state = TitleMenu;
+        game.fadeDirection = Hold;
+        game.fadeAlpha = 255;
+        game.titleChoice = -1;
+    }
+};
+
+TEST_F(TitleFlowTest, TitleFadesInAndStaysWithoutInput) {
+    tick(104);
+    EXPECT_EQ(Title, game.state);
+    EXPECT_EQ(255, game.fadeAlpha);
+    EXPECT_EQ(Hold, game.fadeDirection);
+    EXPECT_EQ(104u, game.snow->particles.size());
+    EXPECT_GT(game.description->letters.front()->size, 0.0f);
+}
+
+TEST_F(TitleFlowTest, EnterFadesTheTitleOutIntoTheMenu) {
+    tick(150);
+    key[KEY_ENTER] = 1;
+    tick();  // tick 151: the fade-out starts with its first step
+    key[KEY_ENTER] = 0;
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+    EXPECT_EQ(250, game.fadeAlpha);
+    tick(100);  // tick 251: black
+    EXPECT_EQ(Title, game.state);
+    EXPECT_EQ(0, game.fadeAlpha);
+    tick();
+    EXPECT_EQ(TitleMenu, game.state);
+    EXPECT_EQ(FadeIn, game.fadeDirection);
+    EXPECT_EQ(-1, game.titleChoice);
+    tick(2);
+    EXPECT_EQ(5, game.fadeAlpha) << "the menu comes up from black";
+}
+
+TEST_F(TitleFlowTest, EnterHeldFromTheStartLeavesInTheFirstTick) {
+    key[KEY_ENTER] = 1;
+    tick();
+    EXPECT_EQ(TitleMenu, game.state);
+    EXPECT_EQ(FadeIn, game.fadeDirection);
+}
+
+TEST_F(TitleFlowTest, TitleLeavesByItselfAfter1200IdleTicks) {
+    tick(1200);
+    EXPECT_EQ(Title, game.state);
+    EXPECT_NE(FadeOut, game.fadeDirection);
+    tick();  // 1201 ticks idle
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+    // 51 steps from tick 1201 reach black in tick 1301; the change comes in 1302.
+    EXPECT_EQ(101, tickUntilStateLeaves(Title, 500));
+    EXPECT_EQ(TitleMenu, game.state);
+}
+
+TEST_F(TitleFlowTest, IdleTimeCountsFromWhenTheTitleBegan) {
+    tickCounter = 5000;
+    game.lastFadeTick = 5000;
+    game.idleSince = 5000;
+    tick(1200);
+    EXPECT_NE(FadeOut, game.fadeDirection);
+    tick();
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+}
+
+TEST_F(TitleFlowTest, QuitFadesOutThenRequestsTheEndAndStaysInTheMenu) {
+    enterTitleMenu();
+    pointAt(2);
+    tick();
+    mouse_b = 0;
+    EXPECT_EQ(2, game.titleChoice);
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+    EXPECT_FALSE(game.quitRequested);
+    int ticks = 1;
+    while (!game.quitRequested && ticks < 300) {
+        EXPECT_EQ(TitleMenu, game.state);
+        tick();
+        ++ticks;
+    }
+    EXPECT_TRUE(game.quitRequested);
+    EXPECT_EQ(103, ticks) << "51 steps of two ticks, then the change";
+    EXPECT_EQ(TitleMenu, game.state);
+    EXPECT_EQ(-1, game.titleChoice);
+    EXPECT_EQ(FadeIn, game.fadeDirection);
+}
+
+TEST_F(TitleFlowTest, TwoButtonsPressedInOneTickChooseTheFirstInOrder) {
+    enterTitleMenu();
+    // Quit laid over Load, so that one press is inside both.
+    game.titleButtons[2]->y = game.titleButtons[1]->y;
+    pointAt(1);
+    tick();
+    EXPECT_TRUE(game.titleButtons[1]->pressed);
+    EXPECT_TRUE(game.titleButtons[2]->pressed);
+    EXPECT_EQ(1, game.titleChoice);
+    tick(110);
+    EXPECT_FALSE(game.quitRequested);
+}
+
+TEST_F(TitleFlowTest, PressDuringTheFadeOutChangesNothing) {
+    enterTitleMenu();
+    pointAt(0);  // New
+    tick();
+    pointAt(2);  // the button held and moved onto Quit while the fade runs
+    tick(50);
+    EXPECT_EQ(0, game.titleChoice);
+    tick(50);
+    EXPECT_EQ(0, game.titleChoice);
+    mouse_b = 0;
+    tick(10);
+    EXPECT_FALSE(game.quitRequested) << "New stayed the choice";
+    EXPECT_EQ(-1, game.titleChoice);
+}
+
+TEST_F(TitleFlowTest, ButtonPressedOnTheBorderDoesNotCount) {
+    enterTitleMenu();
+    mouse_x = 270;  // the left border of every button
+    mouse_y = 255;
+    mouse_b = 1;
+    tick(5);
+    EXPECT_EQ(-1, game.titleChoice);
+    EXPECT_EQ(Hold, game.fadeDirection);
+}
+
+TEST_F(TitleFlowTest, NewAndLoadWithoutAGameLoaderKeepTheTitleMenu) {
+    for (int choice : {0, 1}) {
+        enterTitleMenu();
+        pointAt(choice);
+        tick();
+        mouse_b = 0;
+        tick(110);
+        EXPECT_EQ(TitleMenu, game.state) << choice;
+        EXPECT_FALSE(game.quitRequested);
+        EXPECT_EQ(-1, game.titleChoice);
+    }
+}
+
+// Counts pixels of one colour in a rectangle.
+int countColour(BITMAP* bitmap, int x0, int y0, int x1, int y1, int colour) {
+    int count = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (getpixel(bitmap, x, y) == colour) ++count;
+    return count;
+}
+
+TEST_F(TitleFlowTest, TitleScreenIsGreyWithSnowLogoAndDescription) {
+    tick(600);  // a full field of snow and the whole description grown
+    drawFrame();
+    const int grey = pack(50, 50, 50);
+    EXPECT_GT(countColour(buffer, 0, 0, 639, 479, grey), 640 * 480 / 2);
+    EXPECT_EQ(50 * 100, countColour(buffer, 100, 100, 199, 149, pack(30, 60, 200)))
+        << "the logo lies over the snow";
+    int flakes = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            int pixel = getpixel(buffer, x, y);
+            if (getr(pixel) > 50 && getr(pixel) == getg(pixel) && getg(pixel) == getb(pixel)) ++flakes;
+        }
+    EXPECT_GT(flakes, 1000) << "400 translucent white flakes";
+    EXPECT_GT(countColour(buffer, 2, 442, 634, 449, pack(255, 250, 250)), 200)
+        << "the description stands on y 450";
+    EXPECT_GT(countColour(buffer, 2, 452, 634, 453, pack(139, 0, 0)), 300) << "its underline";
+}
+
+TEST_F(TitleFlowTest, TitleMenuShowsBackgroundButtonsAndCreditLine) {
+    enterTitleMenu();
+    drawFrame();
+    EXPECT_EQ(pack(200, 200, 200), getpixel(buffer, 5, 5));
+    // Each button's raised face, beside its label.
+    EXPECT_EQ(pack(142, 3, 3), getpixel(buffer, 290, 255)) << "New";
+    EXPECT_EQ(pack(3, 103, 3), getpixel(buffer, 290, 295)) << "Load";
+    EXPECT_EQ(pack(3, 3, 142), getpixel(buffer, 290, 335)) << "Quit";
+    EXPECT_EQ(pack(200, 200, 200), getpixel(buffer, 269, 255));
+    int width = 8 * static_cast<int>(std::strlen(creditLine));
+    int left = 320 - width / 2;
+    EXPECT_GT(countColour(buffer, left, 468, left + width - 1, 475, pack(0, 0, 0)), 100);
+    EXPECT_EQ(0, countColour(buffer, 0, 0, 639, 467, pack(0, 0, 0)));
+    EXPECT_EQ(0, countColour(buffer, 0, 476, 639, 479, pack(0, 0, 0)));
+}
+
+TEST_F(TitleFlowTest, DescriptionFitsTheScreenInOneLine) {
+    int length = static_cast<int>(std::strlen(titleDescription));
+    EXPECT_GE(length, 60);
+    EXPECT_LE(2 + 8 * length, 640);
+    EXPECT_LE(8 * static_cast<int>(std::strlen(creditLine)), 640);
+}
+
+TEST_F(TitleFlowTest, AreaTitleFadesAfter400TicksAndIsThenDropped) {
+    enterTitleMenu();
+    game.areaTitle = new FloatingText;
+    game.areaTitle->init(0, 100, "Hello", colour::white, colour::black, 0);
+    game.areaTitleTick = tickCounter;
+    tick(400);
+    ASSERT_NE(nullptr, game.areaTitle);
+    EXPECT_FALSE(game.areaTitle->fading);
+    tick();
+    ASSERT_NE(nullptr, game.areaTitle);
+    EXPECT_TRUE(game.areaTitle->fading);
+    EXPECT_EQ(0, game.areaTitleTick);
+    tick(30);
+    EXPECT_EQ(nullptr, game.areaTitle) << "destroyed once no longer alive";
+}
+
+}  // namespace

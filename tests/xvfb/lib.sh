@@ -1,0 +1,204 @@
+# Helpers for whole-game tests in a real window under Xvfb.
+# Source this file from a test script; every helper is prefixed xv_.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   xv_init "$1" "$2"          # game dir, shots dir; starts Xvfb, sets DISPLAY
+#   xv_start_game              # runs ./Frostmoot06 in the game dir
+#   xv_wait_window 20          # the game window has appeared: XV_WINDOW_ID
+#   xv_hold_key Return
+#   xv_shot "$XV_SHOTS/title.png"
+#   xv_pixel "$XV_SHOTS/title.png" 10 10      # prints r,g,b
+#
+# Everything started here is stopped again when the script exits.
+
+XV_TMP=""
+XV_XVFB_PID=""
+XV_GAME_PID=""
+XV_GAME_DIR=""
+XV_SHOTS=""
+XV_GAME_OUT=""
+XV_WINDOW_NAME='^ Frostmoot06: Ambergate$'
+XV_CONVERT=/usr/bin/convert
+
+xv_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$XV_GAME_OUT" ] && [ -s "$XV_GAME_OUT" ]; then
+        echo "--- game output:" >&2
+        cat "$XV_GAME_OUT" >&2
+    fi
+    exit 1
+}
+
+xv_note() { echo "-- $*"; }
+
+xv_cleanup() {
+    if [ -n "$XV_GAME_PID" ] && kill -0 "$XV_GAME_PID" 2>/dev/null; then
+        kill "$XV_GAME_PID" 2>/dev/null
+        wait "$XV_GAME_PID" 2>/dev/null
+    fi
+    if [ -n "$XV_XVFB_PID" ] && kill -0 "$XV_XVFB_PID" 2>/dev/null; then
+        kill "$XV_XVFB_PID" 2>/dev/null
+        wait "$XV_XVFB_PID" 2>/dev/null
+    fi
+    [ -n "$XV_TMP" ] && rm -rf "$XV_TMP"
+}
+
+# A display number that no X server uses.
+xv_free_display() {
+    local n
+    for n in $(seq 99 199); do
+        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+            echo "$n"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# xv_start_xvfb [geometry]: a fresh Xvfb (640x480x24 by default), DISPLAY set.
+xv_start_xvfb() {
+    local geometry=${1:-640x480x24} n tries
+    for tries in 1 2 3 4 5; do
+        n=$(xv_free_display) || xv_fail "no free X display"
+        Xvfb ":$n" -screen 0 "$geometry" -nolisten tcp >"$XV_TMP/xvfb.log" 2>&1 &
+        XV_XVFB_PID=$!
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 1 100); do
+            if ! kill -0 "$XV_XVFB_PID" 2>/dev/null; then break; fi
+            if xdpyinfo >/dev/null 2>&1; then return 0; fi
+            sleep 0.05
+        done
+        # Lost a race for the display number (or Xvfb failed): try another.
+        kill "$XV_XVFB_PID" 2>/dev/null
+        wait "$XV_XVFB_PID" 2>/dev/null
+        XV_XVFB_PID=""
+    done
+    xv_fail "Xvfb did not start: $(cat "$XV_TMP/xvfb.log")"
+}
+
+# xv_init <game-dir> <shots-dir> [geometry]
+xv_init() {
+    XV_GAME_DIR=$(cd "$1" 2>/dev/null && pwd) || xv_fail "no game dir '$1'"
+    XV_SHOTS=${2:-$XV_GAME_DIR/../xvfb-shots}
+    mkdir -p "$XV_SHOTS" || xv_fail "cannot make shots dir '$XV_SHOTS'"
+    XV_SHOTS=$(cd "$XV_SHOTS" && pwd)
+    [ -x "$XV_GAME_DIR/Frostmoot06" ] || xv_fail "no game program in $XV_GAME_DIR"
+    XV_TMP=$(mktemp -d /tmp/fm-xvfb.XXXXXX)
+    # The game's own PATH: nothing on it, so that allegro_message finds no
+    # xmessage box to block on and prints to stdout instead.
+    mkdir -p "$XV_TMP/nobin"
+    trap xv_cleanup EXIT
+    trap 'exit 130' INT TERM
+    xv_start_xvfb "${3:-640x480x24}"
+}
+
+# xv_copy_game_dir: a private copy of the game folder (to break or change it);
+# prints its path. The program and data are copied, so the copy may be edited.
+xv_copy_game_dir() {
+    local copy="$XV_TMP/game-copy.$RANDOM"
+    cp -r "$XV_GAME_DIR" "$copy" || xv_fail "cannot copy the game dir"
+    echo "$copy"
+}
+
+# xv_start_game [game-dir] [extra env assignments...]: runs the game with the
+# folder as its working directory; output goes to $XV_GAME_OUT.
+xv_start_game() {
+    local dir=${1:-$XV_GAME_DIR}
+    shift || true
+    XV_GAME_OUT="$XV_TMP/game.out"
+    : >"$XV_GAME_OUT"
+    (cd "$dir" && exec env PATH="$XV_TMP/nobin" "$@" ./Frostmoot06) >"$XV_GAME_OUT" 2>&1 &
+    XV_GAME_PID=$!
+}
+
+# xv_wait_window [timeout-seconds]: waits until the game's window exists and
+# sets XV_WINDOW_ID (call it directly, not in $(...)).
+XV_WINDOW_ID=""
+xv_wait_window() {
+    local timeout=${1:-20} deadline id
+    deadline=$((SECONDS + timeout))
+    while [ $SECONDS -lt $deadline ]; do
+        id=$(xdotool search --name "$XV_WINDOW_NAME" 2>/dev/null | head -1)
+        if [ -n "$id" ]; then
+            XV_WINDOW_ID=$id
+            return 0
+        fi
+        kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended before its window appeared"
+        sleep 0.1
+    done
+    xv_fail "no window named '$XV_WINDOW_NAME' after ${timeout}s"
+}
+
+# xv_hold_key <keysym> [seconds]: the game polls its key array, so a key is held.
+xv_hold_key() {
+    xdotool keydown "$1"
+    sleep "${2:-0.15}"
+    xdotool keyup "$1"
+}
+
+# xv_click <x> <y> [seconds]: left button held at a screen position.
+xv_click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.05
+    xdotool mousedown 1
+    sleep "${3:-0.15}"
+    xdotool mouseup 1
+}
+
+# xv_shot <file.png>: the whole screen.
+xv_shot() {
+    xwd -root -silent -display "$DISPLAY" | "$XV_CONVERT" xwd:- "$1" 2>/dev/null ||
+        xv_fail "screenshot to $1 failed"
+}
+
+# xv_pixel <file.png> <x> <y>: prints "r,g,b".
+xv_pixel() {
+    "$XV_CONVERT" "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# xv_near <r,g,b> <r,g,b> [tolerance]: true when every component is within tolerance.
+xv_near() {
+    local tol=${3:-0} a b
+    IFS=, read -r -a a <<<"$1"
+    IFS=, read -r -a b <<<"$2"
+    local i d
+    for i in 0 1 2; do
+        d=$((a[i] - b[i]))
+        [ ${d#-} -le "$tol" ] || return 1
+    done
+    return 0
+}
+
+# xv_wait_pixel <x> <y> <r,g,b> [timeout] [tolerance]: polls screenshots until
+# the pixel has the colour; leaves the last one in $XV_TMP/poll.png.
+xv_wait_pixel() {
+    local x=$1 y=$2 want=$3 timeout=${4:-10} tol=${5:-0} deadline got
+    deadline=$((SECONDS + timeout))
+    while :; do
+        xv_shot "$XV_TMP/poll.png"
+        got=$(xv_pixel "$XV_TMP/poll.png" "$x" "$y")
+        if xv_near "$got" "$want" "$tol"; then return 0; fi
+        [ $SECONDS -lt $deadline ] || { echo "pixel ($x,$y) is $got, wanted $want" >&2; return 1; }
+        sleep 0.1
+    done
+}
+
+# xv_wait_exit [timeout]: waits for the game to end and sets XV_EXIT_STATUS to
+# its exit status. Fails when it still runs after the timeout. Call it
+# directly, not in $(...): only this shell can collect the game's status.
+XV_EXIT_STATUS=""
+xv_wait_exit() {
+    local timeout=${1:-10} deadline
+    deadline=$((SECONDS + timeout))
+    while kill -0 "$XV_GAME_PID" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || xv_fail "the game still runs after ${timeout}s"
+        sleep 0.1
+    done
+    wait "$XV_GAME_PID"
+    XV_EXIT_STATUS=$?
+    XV_GAME_PID=""
+}
+
+# xv_output_has <text>: the game's output contains the exact text.
+xv_output_has() { grep -qF -- "$1" "$XV_GAME_OUT"; }
