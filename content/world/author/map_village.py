@@ -1,0 +1,85 @@
+"""The village in Joradn's Valley: the elder's hall, cottages around a
+square with the well, the market stall, a fenced garden and the frozen
+brook in the south. The road north leads into the hills."""
+
+ROWS = [
+    "P:P:P:P:P:P:P:P:P:P:P:===P:P:P:P:P:P:P:P:P:P:P:F",
+    "::::::::::::::::::::::===:::::::::::::::::::::::",
+    "P:..,,.......F........111.N...................P:",
+    "::..,,,......:........===..h..................::",
+    "P:..A::::....L::::::..=a=.....A::::...........P:",
+    "::..:::::....:::::::.g===.....:::::...........::",
+    "P:.,:::::,...:::::::..===...,.:::::.....F.....P:",
+    "::..:::::....:::::::..===.....:::::.....:.....::",
+    "P:....=.........=.ek..===.......=.............P:",
+    "::..==========================================::",
+    "P:..==========================================P:",
+    "::.,,.............,..J===J....................::",
+    "P:...................:===:....................P:",
+    "::........,.M::....======.......A::::.........::",
+    "P:.........O:::C...w==W:======..:::::.........P:",
+    "::...........s.....===::======..:::::..D:.....::",
+    "P:........,,==========*=======..:::::.........P:",
+    "::..........============@=====....=v..........::",
+    "P:.......,,..=========================........P:",
+    "::..........,...=======================.......::",
+    "P:.....................===..Y...........R.....P:",
+    "::........+------+.....===..:..c..............::",
+    "P:..A::::.|,,,,,,|.....===....................P:",
+    "::..:::::.|,,$,,,|.....===............A::::...::",
+    "P:.,:::::.|,,,,,,|.....===.....,,.....:::::...P:",
+    "::..:::::.|,,,,,,|..B..===....,,,,....:::::...::",
+    "P:....=...+--..--+.....===.....,,,....:::::...P:",
+    "::....===================================.....::",
+    "P:.......,,,..,........===....................P:",
+    "::~~~~~~~~~~~~~~~~~~~~~HHH~~~~~~~~~~~~~~~~~~~~::",
+    "P:~~~~~~~~~~~~~~~~~~~~~HHH~~~~~~~~~~~~~~~~~~~~P:",
+    "::....,,......R........===...,,.........F.....::",
+    "P:..%...........S......===..............:.....P:",
+    "::.....................===....................::",
+    "P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:P:",
+    "::::::::::::::::::::::::::::::::::::::::::::::::",
+]
+
+LEGEND = {
+    "1": ("teleport", "hills", "v"),
+    "a": ("spot",),
+    "@": ("spot",),
+    "*": ("save",),
+    "e": ("person", "Elder Joradn", "elder", False, [
+        "Welcome, travellers!\\nThe star woke me at\\nmidnight. Come, talk.\\n"
+        "A beast sits in the\\ncavern up north and\\nblocks the only road.\\n"
+        "Clear it, and the\\nroad to your star is\\nopen. The chest by my\\n"
+        "door holds a gift.",
+        "The cavern is north,\\npast the hills. Mind\\nthe wolves, and come\\nhome safe, all three.",
+    ]),
+    "k": ("chest", 1, 6, 1),
+    "g": ("person", "Guard Oren", "guard", False, [
+        "The hill road is open\\nbut the wolves are\\nbold this winter.\\nWalk with care.",
+        "Hunting the cavern\\nbeast? Ha! Then I'll\\nwatch the gate, and\\nyou do the brave bit.",
+    ]),
+    "h": ("person", "Hunter Mira", "hunter", False, [
+        "Wolves in the hills,\\nthree packs at least.\\nHold R if you would\\nrather run than fight.",
+        "The cave mouth is at\\nthe top of the hills,\\nunder the cliff. Take\\nherbs. Lots of herbs.",
+    ]),
+    "w": ("person", "Hanna", "woman", False, [
+        "Did you see it? A new\\nstar, bright as a\\nlamp! My bread burned\\nwhile I stared at it.",
+        "The well froze again.\\nIf you meet the beast\\ngive it a kick from\\nall of us in the lane.",
+    ]),
+    "v": ("person", "Old Tobin", "villager", True, [
+        "A star that moves!\\nIn my day, stars kept\\nstill and knew their\\nplace, I tell you.",
+        "Since the beast came\\nno salt, no cloth, no\\nnews. Clear the road\\nand I'll buy you tea.",
+    ]),
+    "c": ("person", "Little Pim", "child", True, [
+        "I built a snowman!\\nHe guards the square.\\nAre you wizards? Can\\nyou make it snow?",
+        "Are you going to\\nfight the beast? Is\\nit big? Is it bigger\\nthan my snowman?",
+    ]),
+    "s": ("shop", "Greta's Stall", "shopkeeper",
+          "Welcome! Herbs and gear for the road.",
+          [1, 4, 22, 27, 42, 50, 62, 66, 69, 72, 80, 81, 83]),
+    "$": ("chest", 2, 1, 2),
+    "%": ("chest", 3, 10, 1),
+}
+
+ZONES = []
+AREA = 0

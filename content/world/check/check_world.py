@@ -1,0 +1,431 @@
+"""Checks the world's Tiled maps and the new-game file before the game
+ever loads them, and fails with one line per fault:
+
+- every map is a finite orthogonal 16x16 map with an `area` property;
+- every tile id names a tile of the map's tilesets;
+- every object lies inside its map and has the properties its type needs;
+- teleports name existing maps and put the leader's feet on open ground
+  that is not itself a teleport; the new game starts on open ground;
+- people's and shopkeepers' sprite sheets exist in the data folder;
+- chests have unique ids and name existing items, shops sell existing
+  items, zones name existing monster groups of their area;
+- the leader can reach every teleport, person, chest and the save point
+  from where it enters the map;
+- dialogue lays out in the message box exactly as written (a line ends
+  at 21 characters before a \\n, the last line at 23).
+
+usage: check_world.py <maps-dir> <data-dir> <newgame.csv> [<tables-dir>]
+"""
+import csv
+import json
+import os
+import sys
+from collections import deque
+
+WALL_BITS = {"wallDown": 1, "wallLeft": 2, "wallRight": 4, "wallUp": 8}
+ANY_WALL = 15
+BOX_WIDTH = 190            # the default message box, less its margins
+LINES_PER_PAGE = 7
+AREA_GROUPS = {0: range(1, 10), 1: range(10, 20), 2: range(20, 30), 3: range(30, 40)}
+BREAK = "\\n"
+
+
+class Faults:
+    def __init__(self):
+        self.items = []
+
+    def add(self, where, text):
+        self.items.append(f"{where}: {text}")
+
+
+def props(obj):
+    return {p["name"]: p["value"] for p in obj.get("properties", [])}
+
+
+# ---- message box layout ---------------------------------------------------
+def layout(text):
+    """The message box's wrapping: returns the lines drawn, page by page."""
+    per_line = BOX_WIDTH // 8
+    pages, rest = [], text
+    while True:
+        lines, offset = [], 15
+        while True:
+            if len(rest) * 8 <= BOX_WIDTH and BREAK not in rest:
+                break
+            if offset >= 80:
+                break
+            cut, skip = -1, 0
+            pos = rest.find(BREAK)
+            if 0 <= pos < per_line - 1:
+                cut, skip = pos, 2
+            else:
+                for i in range(min(per_line - 1, len(rest) - 1), 0, -1):
+                    if rest[i] == " ":
+                        cut, skip = i, 1
+                        break
+            if cut < 0:
+                break
+            lines.append(rest[:cut])
+            offset += 10
+            rest = rest[cut + skip:]
+        if offset >= 80:
+            pages.append(lines)
+            continue
+        lines.append(rest)
+        pages.append(lines)
+        return pages
+
+
+def check_text(faults, where, text, max_pages=2):
+    if not text:
+        faults.add(where, "empty text")
+        return
+    pages = layout(text)
+    drawn = [line for page in pages for line in page]
+    written = text.split(BREAK)
+    if drawn != written:
+        for line in drawn:
+            if line not in written or len(line) * 8 > BOX_WIDTH:
+                faults.add(where, f"the box breaks the text at \"{line}\"; keep lines to 21 "
+                                  f"characters before a \\n and 23 for the last")
+                return
+        faults.add(where, "the box breaks the text differently from its \\n marks")
+    if len(pages) > max_pages:
+        faults.add(where, f"{len(pages)} pages of text; keep it to {max_pages}")
+
+
+# ---- tilesets and maps ----------------------------------------------------
+class Tileset:
+    def __init__(self, path):
+        with open(path) as f:
+            data = json.load(f)
+        self.count = data["tilecount"]
+        self.flags = [0] * self.count
+        if data.get("tilewidth") != 16 or data.get("tileheight") != 16:
+            raise ValueError(f"{path}: tiles must be 16x16")
+        for tile in data.get("tiles", []):
+            bits = 0
+            for p in tile.get("properties", []):
+                if p["name"] in WALL_BITS and p["value"]:
+                    bits |= WALL_BITS[p["name"]]
+            self.flags[tile["id"]] = bits
+
+
+class Map:
+    def __init__(self, path, faults):
+        self.path = path
+        self.stem = os.path.splitext(os.path.basename(path))[0]
+        with open(path) as f:
+            data = json.load(f)
+        self.width, self.height = data["width"], data["height"]
+        where = os.path.basename(path)
+        if data.get("orientation") != "orthogonal" or data.get("infinite"):
+            faults.add(where, "maps must be finite and orthogonal")
+        if data.get("tilewidth") != 16 or data.get("tileheight") != 16:
+            faults.add(where, "tiles must be 16x16")
+        self.area = props(data).get("area")
+        if self.area not in (0, 1, 2, 3):
+            faults.add(where, "map property 'area' must be an int 0..3")
+        self.tilesets = []
+        for ref in sorted(data["tilesets"], key=lambda t: t["firstgid"]):
+            if "source" not in ref:
+                faults.add(where, "tilesets must be external .tsj files")
+                continue
+            ts = Tileset(os.path.join(os.path.dirname(path), ref["source"]))
+            self.tilesets.append((ref["firstgid"], ts))
+        layers = [l for l in data["layers"] if l["type"] == "tilelayer"]
+        if not 1 <= len(layers) <= 2:
+            faults.add(where, f"{len(layers)} tile layers; the game draws a ground and an upper layer")
+        self.walls = [[0] * self.width for _ in range(self.height)]
+        for layer in layers[:2]:
+            for i, gid in enumerate(layer["data"]):
+                bits = self.flags_of(gid & 0x0FFFFFFF, where, i)
+                self.walls[i // self.width][i % self.width] |= bits
+        self.objects = [o for l in data["layers"] if l["type"] == "objectgroup" for o in l["objects"]]
+
+    def flags_of(self, gid, where, index):
+        if gid == 0:
+            return 0
+        for first, ts in reversed(self.tilesets):
+            if gid >= first:
+                if gid - first >= ts.count:
+                    break
+                return ts.flags[gid - first] & ANY_WALL
+        raise ValueError(f"{where}: cell {index % self.width},{index // self.width} "
+                         f"holds tile id {gid}, which no tileset has")
+
+    def inside(self, c, r):
+        return 0 <= c < self.width and 0 <= r < self.height
+
+    def open_ground(self, c, r):
+        return self.inside(c, r) and self.walls[r][c] == 0
+
+    def teleport_tiles(self):
+        return {(int(o["x"]) // 16, int(o["y"]) // 16) for o in self.objects if kind(o) == "teleport"}
+
+    def reachable(self, starts):
+        """Feet tiles the leader can walk to: one tile step at a time,
+        stopped by the wall flag of the direction it walks into."""
+        seen, todo = set(), deque()
+        for s in starts:
+            if self.open_ground(*s):
+                seen.add(s)
+                todo.append(s)
+        steps = ((-1, 0, 2), (1, 0, 4), (0, -1, 8), (0, 1, 1))
+        while todo:
+            c, r = todo.popleft()
+            for dc, dr, bit in steps:
+                nc, nr = c + dc, r + dr
+                # the sprite stays on the map: feet rows 1 .. height-2
+                if not (0 <= nc < self.width and 1 <= nr <= self.height - 2):
+                    continue
+                if (nc, nr) in seen or self.walls[nr][nc] & bit:
+                    continue
+                seen.add((nc, nr))
+                todo.append((nc, nr))
+        return seen
+
+
+def kind(obj):
+    return obj.get("type") or obj.get("class") or ""
+
+
+# ---- tables ---------------------------------------------------------------
+def first_column(path):
+    if not os.path.exists(path):
+        return None
+    with open(path, newline="") as f:
+        return {int(row[0]) for row in csv.reader(f) if row and row[0].strip().lstrip("-").isdigit()}
+
+
+def data_file(data_dir, game_path):
+    prefix = "./data/"
+    if not game_path.startswith(prefix):
+        return None
+    return os.path.join(data_dir, game_path[len(prefix):])
+
+
+# ---- the checks -----------------------------------------------------------
+class World:
+    def __init__(self, maps_dir, data_dir, newgame, tables_dir):
+        self.faults = Faults()
+        self.data_dir = data_dir
+        self.items = first_column(os.path.join(tables_dir, "inventory.csv")) if tables_dir else None
+        self.groups = first_column(os.path.join(tables_dir, "mg.csv")) if tables_dir else None
+        self.maps = {}
+        for name in sorted(os.listdir(maps_dir)):
+            if name.endswith(".tmj"):
+                try:
+                    m = Map(os.path.join(maps_dir, name), self.faults)
+                    self.maps[m.stem] = m
+                except (ValueError, KeyError, json.JSONDecodeError) as e:
+                    self.faults.add(name, f"cannot be read: {e}")
+        self.entries = {stem: [] for stem in self.maps}
+        self.chest_ids = {}
+        self.newgame = newgame
+
+    def run(self):
+        self.check_newgame()
+        for m in self.maps.values():
+            for obj in m.objects:
+                self.check_object(m, obj)
+            saves = [o for o in m.objects if kind(o) == "save"]
+            if len(saves) > 1:
+                self.faults.add(m.stem, "more than one save point")
+        for m in self.maps.values():
+            self.check_reach(m)
+        return self.faults.items
+
+    def check_newgame(self):
+        where = os.path.basename(self.newgame)
+        with open(self.newgame, newline="") as f:
+            text = f.read()
+        if "\n\n" in text or text.startswith("\n"):
+            self.faults.add(where, "an empty line becomes an empty field; remove it")
+        fields = [field for row in csv.reader(text.splitlines()) for field in row]
+        if len(fields) < 6:
+            self.faults.add(where, "the head needs area file, column, row, area, gold, leader")
+            return
+        area_file, col, row = fields[0], int(fields[1]), int(fields[2])
+        stem = self.area_stem(where, area_file)
+        if stem:
+            m = self.maps[stem]
+            if int(fields[3]) != m.area:
+                self.faults.add(where, f"area index {fields[3]} differs from {stem}'s area {m.area}")
+            self.check_feet(where, m, col, row, "the leader's start")
+            self.entries[stem].append((col, row + 1))
+        i, players = 6, 0
+        while i < len(fields):
+            tag = fields[i]
+            if tag == "PLAYER":
+                block = fields[i + 1:i + 21]
+                if len(block) != 20:
+                    self.faults.add(where, "a PLAYER section needs 20 fields after its tag")
+                    return
+                self.check_sprite(where, block[0])
+                if not 1 <= len(block[1]) <= 14:
+                    self.faults.add(where, f"name '{block[1]}' must be 1..14 characters")
+                for item in block[15:20]:
+                    self.check_item(where, int(item), allow_zero=True)
+                players += 1
+                i += 21
+            elif tag == "BATTLE":
+                i += 2
+            elif tag == "ITEMS":
+                n = int(fields[i + 1])
+                for item in fields[i + 2:i + 2 + n]:
+                    self.check_item(where, int(item))
+                i += 2 + n
+            else:
+                self.faults.add(where, f"unknown section '{tag}'")
+                return
+        if players == 0:
+            self.faults.add(where, "no PLAYER section: the party would be empty")
+
+    def area_stem(self, where, area_file):
+        prefix, suffix = "./data/areas/", ".dat"
+        if not (area_file.startswith(prefix) and area_file.endswith(suffix)):
+            self.faults.add(where, f"'{area_file}' is not ./data/areas/<map>.dat")
+            return None
+        stem = area_file[len(prefix):-len(suffix)]
+        if stem not in self.maps:
+            self.faults.add(where, f"no map '{stem}' for '{area_file}'")
+            return None
+        return stem
+
+    def check_feet(self, where, m, col, row, what):
+        """A leader placed on (col, row) stands with its feet on (col, row+1)."""
+        feet = (col, row + 1)
+        if not m.inside(col, row) or not m.inside(*feet):
+            self.faults.add(where, f"{what} ({col},{row}) lies outside {m.stem}")
+        elif not m.open_ground(*feet):
+            self.faults.add(where, f"{what} puts the leader's feet inside a wall at {feet} of {m.stem}")
+        elif feet in m.teleport_tiles():
+            self.faults.add(where, f"{what} puts the leader's feet on a teleport at {feet} of {m.stem}")
+
+    def check_sprite(self, where, path):
+        real = data_file(self.data_dir, path)
+        if real is None or not os.path.exists(real):
+            self.faults.add(where, f"sprite sheet '{path}' is not in the data folder")
+
+    def check_item(self, where, item, allow_zero=False):
+        if allow_zero and item == 0:
+            return
+        if self.items is not None and item not in self.items:
+            self.faults.add(where, f"item id {item} is not in the item table")
+
+    def check_object(self, m, obj):
+        t = kind(obj)
+        p = props(obj)
+        c, r = int(obj["x"]) // 16, int(obj["y"]) // 16
+        where = f"{m.stem} object '{obj.get('name', '')}' ({t}) at {c},{r}"
+        if not m.inside(c, r):
+            self.faults.add(where, "lies outside the map")
+            return
+        try:
+            getattr(self, f"check_{t}")(m, where, obj, p, c, r)
+        except AttributeError:
+            self.faults.add(where, f"unknown object type '{t}'")
+        except (KeyError, TypeError, ValueError) as e:
+            self.faults.add(where, f"missing or bad property {e}")
+
+    def check_person(self, m, where, obj, p, c, r):
+        self.check_sprite(where, p["sprite"])
+        name = obj.get("name", "")
+        if not 1 <= len(name) <= 23:
+            self.faults.add(where, "a name must be 1..23 characters to fit the box title")
+        lines = []
+        while f"line{len(lines)}" in p:
+            lines.append(p[f"line{len(lines)}"])
+        if not lines:
+            self.faults.add(where, "a person needs a line0")
+        if len(lines) != len([k for k in p if k.startswith("line")]):
+            self.faults.add(where, "dialogue lines must be numbered line0, line1, ... without gaps")
+        for i, line in enumerate(lines):
+            check_text(self.faults, f"{where} line{i}", line)
+
+    def check_shop(self, m, where, obj, p, c, r):
+        self.check_sprite(where, p["sprite"])
+        greeting = p["greeting"]
+        if not greeting or len(greeting) > 48 or BREAK in greeting:
+            self.faults.add(where, "the greeting must be one line of 1..48 characters")
+        items = [int(i) for i in str(p["items"]).split(",")]
+        for item in items:
+            self.check_item(where, item)
+
+    def check_teleport(self, m, where, obj, p, c, r):
+        target = p["target"]
+        if target not in self.maps:
+            self.faults.add(where, f"target map '{target}' does not exist")
+            return
+        if len(f"./data/areas/{target}.dat") > 51:
+            self.faults.add(where, "the target's area file path is longer than 51 characters")
+        tc, tr = int(p["targetCol"]), int(p["targetRow"])
+        self.check_feet(where, self.maps[target], tc, tr, "the target")
+        self.entries[target].append((tc, tr + 1))
+
+    def check_chest(self, m, where, obj, p, c, r):
+        cid = int(p["chestId"])
+        if cid in self.chest_ids:
+            self.faults.add(where, f"chest id {cid} is used again (also {self.chest_ids[cid]})")
+        self.chest_ids[cid] = where
+        self.check_item(where, int(p["item"]))
+        if int(p["quantity"]) < 1:
+            self.faults.add(where, "quantity must be at least 1")
+
+    def check_zone(self, m, where, obj, p, c, r):
+        x, y, w, h = (int(obj[k]) for k in ("x", "y", "width", "height"))
+        if x % 16 or y % 16 or w % 16 or h % 16 or w <= 0 or h <= 0:
+            self.faults.add(where, "a zone must cover whole tiles")
+        if not m.inside((x + w) // 16 - 1, (y + h) // 16 - 1):
+            self.faults.add(where, "the zone reaches outside the map")
+        groups = [int(g) for g in str(p["groups"]).split(",") if g.strip()]
+        if not groups:
+            self.faults.add(where, "a zone needs monster groups")
+        for g in groups:
+            if self.groups is not None and g not in self.groups:
+                self.faults.add(where, f"monster group {g} is not in the group table")
+            if m.area in AREA_GROUPS and g not in AREA_GROUPS[m.area]:
+                self.faults.add(where, f"monster group {g} belongs to another area")
+
+    def check_save(self, m, where, obj, p, c, r):
+        trigger = (c - 1, r - 1)
+        if not m.open_ground(*trigger):
+            self.faults.add(where, f"the save point answers on {trigger}, which is not open ground")
+
+    def check_reach(self, m):
+        if not self.entries[m.stem]:
+            self.faults.add(m.stem, "no teleport or new game leads into this map")
+            return
+        seen = m.reachable(self.entries[m.stem])
+        for obj in m.objects:
+            t = kind(obj)
+            c, r = int(obj["x"]) // 16, int(obj["y"]) // 16
+            where = f"{m.stem} object '{obj.get('name', '')}' ({t}) at {c},{r}"
+            if t == "teleport" and (c, r) not in seen:
+                self.faults.add(where, "the leader cannot walk onto this teleport")
+            elif t == "save" and (c - 1, r - 1) not in seen:
+                self.faults.add(where, "the leader cannot walk onto the save point")
+            elif t in ("person", "shop", "chest"):
+                # the search looks around the tile of the leader's head
+                near = any((fc, fr) in seen for fc in (c - 1, c, c + 1)
+                           for fr in (r, r + 1, r + 2))
+                if not near:
+                    self.faults.add(where, "the leader cannot get near enough to reach it")
+
+
+def main():
+    if len(sys.argv) not in (4, 5):
+        sys.exit(__doc__)
+    tables = sys.argv[4] if len(sys.argv) == 5 else None
+    world = World(sys.argv[1], sys.argv[2], sys.argv[3], tables)
+    faults = world.run()
+    for fault in faults:
+        print(f"world check: {fault}", file=sys.stderr)
+    if faults:
+        sys.exit(f"world check: {len(faults)} fault(s)")
+    print(f"world check: {len(world.maps)} maps and the new game are sound")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,245 @@
+"""The world check must refuse maps that would break the game: each case
+below spoils one thing in a small, sound two-map world and expects the
+check to name the fault; the sound world itself must pass."""
+import copy
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+WORLD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(__file__), "..", "..", "content", "world")
+sys.path.insert(0, os.path.join(WORLD, "check"))
+
+import check_world  # noqa: E402
+
+OPEN, WALL, TELEPORT_ROW = 1, 2, 1
+
+
+def tileset():
+    return {"columns": 2, "image": "t.bmp", "imagewidth": 32, "imageheight": 16, "margin": 0,
+            "name": "t", "spacing": 0, "tilecount": 2, "tileheight": 16, "tilewidth": 16,
+            "type": "tileset", "version": "1.8",
+            "tiles": [{"id": 1, "properties": [
+                {"name": f, "type": "bool", "value": True}
+                for f in ("wallDown", "wallLeft", "wallRight", "wallUp")]}]}
+
+
+def prop(name, value):
+    kind = "int" if isinstance(value, int) and not isinstance(value, bool) else \
+        "bool" if isinstance(value, bool) else "string"
+    return {"name": name, "type": kind, "value": value}
+
+
+def obj(kind, name, c, r, **props):
+    return {"id": 0, "name": name, "type": kind, "x": c * 16, "y": r * 16, "width": 16,
+            "height": 16, "rotation": 0, "visible": True,
+            "properties": [prop(k, v) for k, v in props.items()]}
+
+
+def tile_map(area, objects, w=10, h=8):
+    """Open ground walled all round; the objects go on top."""
+    data = [WALL if c in (0, w - 1) or r in (0, h - 1) else OPEN
+            for r in range(h) for c in range(w)]
+    return {"width": w, "height": h, "tilewidth": 16, "tileheight": 16, "infinite": False,
+            "orientation": "orthogonal", "type": "map",
+            "properties": [{"name": "area", "type": "int", "value": area}],
+            "tilesets": [{"firstgid": 1, "source": "t.tsj"}],
+            "layers": [{"type": "tilelayer", "name": "ground", "width": w, "height": h, "data": data},
+                       {"type": "tilelayer", "name": "over", "width": w, "height": h, "data": [0] * (w * h)},
+                       {"type": "objectgroup", "name": "objects", "objects": objects}]}
+
+
+def sound_world():
+    town = tile_map(0, [
+        obj("teleport", "to field", 5, 1, target="field", targetCol=2, targetRow=3),
+        obj("person", "Elder", 3, 3, sprite="./data/images/elder.bmp", wanders=False,
+            line0="Hello there!\\nThe star rose.", line1="Go well."),
+        obj("shop", "Stall", 6, 4, sprite="./data/images/elder.bmp", greeting="Buy!", items="1,2"),
+        obj("chest", "chest 1", 2, 5, chestId=1, item=1, quantity=2),
+        obj("save", "save point", 8, 6),
+        obj("zone", "zone", 1, 1, groups="1,2"),
+    ])
+    field = tile_map(0, [
+        obj("teleport", "to town", 2, 6, target="town", targetCol=5, targetRow=2),
+        obj("chest", "chest 2", 7, 2, chestId=2, item=2, quantity=1),
+    ])
+    return {"town": town, "field": field}
+
+
+NEWGAME = ("./data/areas/town.dat,4,5,0,100,0\n"
+           "PLAYER,./data/images/elder.bmp,Caspar,70,70,12,12,11,7,0,3,20,45,1,0,10,1,0,0,0,0\n"
+           "BATTLE,1\nITEMS,2,1,1\n")
+
+
+def find(world, stem, name):
+    return next(o for o in world[stem]["layers"][2]["objects"] if o["name"] == name)
+
+
+def set_prop(o, name, value):
+    for p in o["properties"]:
+        if p["name"] == name:
+            p["value"] = value
+            return
+    o["properties"].append(prop(name, value))
+
+
+def wall_at(world, stem, c, r):
+    m = world[stem]
+    m["layers"][0]["data"][r * m["width"] + c] = WALL
+
+
+def run_check(world, newgame=NEWGAME):
+    with tempfile.TemporaryDirectory() as root:
+        maps = os.path.join(root, "maps")
+        images = os.path.join(root, "data", "images")
+        tables = os.path.join(root, "tables")
+        for d in (maps, images, tables):
+            os.makedirs(d)
+        with open(os.path.join(maps, "t.tsj"), "w") as f:
+            json.dump(tileset(), f)
+        for stem, m in world.items():
+            for i, o in enumerate(m["layers"][2]["objects"]):
+                o["id"] = i + 1
+            with open(os.path.join(maps, f"{stem}.tmj"), "w") as f:
+                json.dump(m, f)
+        open(os.path.join(images, "elder.bmp"), "w").close()
+        with open(os.path.join(tables, "inventory.csv"), "w") as f:
+            f.write('1,1,./data/images/i.bmp,Herb,"Heals.",10,7,1,0,30\n2,1,x,Potion,y,40,7,0\n')
+        with open(os.path.join(tables, "mg.csv"), "w") as f:
+            f.write("1,30,1,1,100,100\n2,25,1,1,100,100\n10,30,1,20,100,100\n")
+        ng = os.path.join(root, "newgame.csv")
+        with open(ng, "w") as f:
+            f.write(newgame)
+        return check_world.World(maps, os.path.join(root, "data"), ng, tables).run()
+
+
+def spoil_target_missing(w):
+    set_prop(find(w, "town", "to field"), "target", "nowhere")
+
+
+def spoil_target_in_wall(w):
+    wall_at(w, "field", 2, 4)          # the feet of a leader placed on (2, 3)
+
+
+def spoil_target_on_teleport(w):
+    t = find(w, "field", "to town")
+    set_prop(t, "targetRow", 0)        # feet on (5, 1): the teleport back to the field
+
+
+def spoil_long_line(w):
+    set_prop(find(w, "town", "Elder"), "line0", "A line of twenty-two c\\nshort")
+
+
+def spoil_long_last_line(w):
+    set_prop(find(w, "town", "Elder"), "line1", "twenty-four characters!!")
+
+
+def spoil_no_line0(w):
+    e = find(w, "town", "Elder")
+    e["properties"] = [p for p in e["properties"] if p["name"] != "line0"]
+
+
+def spoil_line_gap(w):
+    set_prop(find(w, "town", "Elder"), "line3", "Late.")
+
+
+def spoil_sprite(w):
+    set_prop(find(w, "town", "Elder"), "sprite", "./data/images/ghost.bmp")
+
+
+def spoil_chest_id(w):
+    set_prop(find(w, "field", "chest 2"), "chestId", 1)
+
+
+def spoil_walled_chest(w):
+    for c in range(5, 9):
+        for r in range(1, 5):
+            if (c, r) != (7, 2):
+                wall_at(w, "field", c, r)
+
+
+def spoil_zone_area(w):
+    set_prop(find(w, "town", "zone"), "groups", "10")
+
+
+def spoil_zone_unknown(w):
+    set_prop(find(w, "town", "zone"), "groups", "3")
+
+
+def spoil_shop_item(w):
+    set_prop(find(w, "town", "Stall"), "items", "1,99")
+
+
+def spoil_outside(w):
+    find(w, "field", "chest 2")["x"] = 20 * 16
+
+
+def spoil_tile_id(w):
+    w["town"]["layers"][1]["data"][12] = 9
+
+
+def spoil_save(w):
+    wall_at(w, "town", 7, 5)
+
+
+def spoil_unreachable_teleport(w):
+    for c in range(1, 9):
+        wall_at(w, "field", c, 5)
+
+
+CASES = [
+    (spoil_target_missing, "target map 'nowhere' does not exist"),
+    (spoil_target_in_wall, "feet inside a wall"),
+    (spoil_target_on_teleport, "feet on a teleport"),
+    (spoil_long_line, "breaks the text"),
+    (spoil_long_last_line, "breaks the text"),
+    (spoil_no_line0, "needs a line0"),
+    (spoil_line_gap, "without gaps"),
+    (spoil_sprite, "ghost.bmp' is not in the data folder"),
+    (spoil_chest_id, "chest id 1 is used again"),
+    (spoil_walled_chest, "cannot get near enough"),
+    (spoil_zone_area, "belongs to another area"),
+    (spoil_zone_unknown, "group 3 is not in the group table"),
+    (spoil_shop_item, "item id 99 is not in the item table"),
+    (spoil_outside, "lies outside the map"),
+    (spoil_tile_id, "which no tileset has"),
+    (spoil_save, "save point answers on (7, 5)"),
+    (spoil_unreachable_teleport, "cannot walk onto this teleport"),
+]
+
+
+class WorldCheckTest(unittest.TestCase):
+    def test_sound_world_passes(self):
+        self.assertEqual(run_check(sound_world()), [])
+
+    def test_each_fault_is_named(self):
+        for spoil, expected in CASES:
+            with self.subTest(spoil.__name__):
+                world = copy.deepcopy(sound_world())
+                spoil(world)
+                faults = run_check(world)
+                self.assertTrue(any(expected in f for f in faults),
+                                f"{spoil.__name__}: no fault with '{expected}' in {faults}")
+
+    def test_start_in_wall_and_empty_line(self):
+        faults = run_check(sound_world(), NEWGAME.replace("town.dat,4,5", "town.dat,4,6"))
+        self.assertTrue(any("start puts the leader's feet inside a wall" in f for f in faults), faults)
+        faults = run_check(sound_world(), NEWGAME + "\n")
+        self.assertTrue(any("empty line" in f for f in faults), faults)
+
+    def test_message_box_layout(self):
+        cases = [
+            ("x" * 23, [["x" * 23]]),                        # 23 characters fit one line
+            ("a " + "x" * 22, [["a", "x" * 22]]),            # 24 wrap at the space
+            ("\\n".join("l%d" % i for i in range(9)),        # nine lines: a page of seven
+             [["l%d" % i for i in range(7)], ["l7", "l8"]]),
+        ]
+        for text, pages in cases:
+            with self.subTest(text):
+                self.assertEqual(check_world.layout(text), pages)
+
+
+if __name__ == "__main__":
+    unittest.main()
