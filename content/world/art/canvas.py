@@ -4,7 +4,10 @@ seeded random.Random objects that the callers own."""
 import math
 from PIL import Image
 
-from palette import MAGENTA, OUTLINE
+from palette import MAGENTA, OUTLINE, shared_palette
+
+_SHARED = None
+_NEAREST = {}
 
 
 def new(w, h, fill=MAGENTA):
@@ -101,6 +104,29 @@ def scaled(img, factor=4):
     return img.resize((img.width * factor, img.height * factor), Image.NEAREST)
 
 
+def nearest(c):
+    """The shared palette's colour closest to c (green weighs most, as the
+    eye sees it); magenta stays the mask."""
+    global _SHARED
+    if _SHARED is None:
+        _SHARED = shared_palette()
+    if c not in _NEAREST:
+        _NEAREST[c] = c if c == MAGENTA else min(
+            (p for p in _SHARED if p != MAGENTA),
+            key=lambda p: 2 * (p[0] - c[0]) ** 2 + 4 * (p[1] - c[1]) ** 2 + 3 * (p[2] - c[2]) ** 2)
+    return _NEAREST[c]
+
+
+def snapped(img):
+    out = img.convert("RGB")
+    px = out.load()
+    for y in range(out.height):
+        for x in range(out.width):
+            px[x, y] = nearest(px[x, y])
+    return out
+
+
 def save_bmp(img, path):
-    """24-bit BMP3: the only BMP flavour the game's loader reads exactly."""
-    img.convert("RGB").save(path, format="BMP")
+    """24-bit BMP3 (the only BMP flavour the game's loader reads exactly),
+    in the shared palette."""
+    snapped(img).save(path, format="BMP")

@@ -30,7 +30,7 @@ def wall_top(mask):
     for y in range(16):
         for x in range(16):
             n = noise(x // 2, y // 2, 120)
-            put(img, x, y, CAVE[4] if n < 0.6 else CAVE[3])
+            put(img, x, y, CAVE[4] if n < 0.85 else CAVE[3])
     for x in range(16):
         if mask & NORTH:
             d = 2 + int(wave(x, 0.4, 0.8))
@@ -98,11 +98,9 @@ def exit_floor():
     for y in range(16):
         for x in range(16):
             n = noise(x, y, 150)
-            c = CAVE[0] if n < 0.5 else CAVE[1]
-            if n > 0.9:
-                c = SNOW[1]
-            elif n < 0.06:
-                c = SNOW[0]
+            c = CAVE[1] if n < 0.8 else CAVE[0]
+            if n > 0.97:
+                c = SNOW[2]
             put(img, x, y, c)
     return img
 
@@ -210,7 +208,7 @@ def lamp_post():
     rect(img, 7, 6, 8, 15, WOOD[2])
     rect(img, 5, 1, 10, 6, WOOD[3])
     rect(img, 6, 2, 9, 5, GOLD[0])
-    put(img, 6, 2, (255, 250, 220))
+    put(img, 6, 2, GOLD[0])
     outline(img)
     return img
 

@@ -3,7 +3,7 @@ frames of glow) and the treasure chest (closed, opened)."""
 import math
 
 from canvas import new, put, rect, hline, vline, ellipse, polygon, outline, get
-from palette import (MAGENTA, OUTLINE, WHITE, SNOW, STONE, WOOD, GOLD, CRYSTAL, LAMP, CRIMSON)
+from palette import (MAGENTA, OUTLINE, WHITE, SNOW, STONE, WOOD, GOLD, CRYSTAL, LAMP, CRIMSON, OCHRE)
 
 
 def star(img, cx, cy, r, c, inner=0.4):
@@ -62,7 +62,7 @@ def chest(opened):
         rect(frame, x0 + 1, 11, x1 - 1, 17, WOOD[2])
         hline(frame, x0 + 1, x1 - 1, 11, WOOD[1])
         rect(frame, x0 + 2, 13, x1 - 2, 17, GOLD[2])
-        rect(frame, x0, 18, x1, 20, (40, 26, 24))
+        rect(frame, x0, 18, x1, 20, OCHRE[0])
         put(frame, 9, 19, GOLD[0])
     else:
         rect(frame, x0, 15, x1, 21, WOOD[1])

@@ -33,13 +33,13 @@ def grass_colour(x, y, seed):
 
 def path_colour(x, y, seed):
     n = noise(x, y, seed)
-    if n < 0.06:
-        return EARTH[0]
-    if n < 0.20:
-        return EARTH[2]
-    if n < 0.24:
+    if n < 0.08:
+        return EARTH[1]
+    if n < 0.18:
+        return EARTH[3]
+    if n < 0.22:
         return SNOW[2]
-    return EARTH[1]
+    return EARTH[2]
 
 
 def water_colour(x, y, seed):
@@ -53,9 +53,9 @@ def water_colour(x, y, seed):
 
 def cave_floor_colour(x, y, seed):
     n = noise(x, y, seed)
-    if n < 0.07:
-        return CAVE[0]
-    if n < 0.22:
+    if n < 0.04:
+        return CAVE[1]
+    if n < 0.16:
         return CAVE[3]
     return CAVE[2]
 

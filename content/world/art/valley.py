@@ -3,12 +3,12 @@ trees, rocks, fences, cottages, a well, a market stall, cliffs with the
 cave mouth. Objects sit on magenta and are drawn over the ground."""
 from canvas import new, put, rect, hline, vline, ellipse, polygon, outline, get
 from palette import (MAGENTA, OUTLINE, SNOW, STONE, GRASS, EARTH, WOOD, ROOF,
-                     GOLD, LAMP, WATER, CRIMSON, NIGHT)
+                     GOLD, LAMP, WATER, CRIMSON, NIGHT, GREEN, OCHRE, ICE, GREY)
 from terrain import add_terrain, snow_colour
 from tileset import Tileset, noise, SIZE
 
-PINE = [(70, 124, 92), (44, 92, 72), (28, 64, 54), (18, 42, 40)]
-PLASTER = [(246, 232, 204), (222, 202, 166), (180, 158, 124)]
+PINE = [GREEN[2], GREEN[1], GREEN[0], OUTLINE]
+PLASTER = [OCHRE[5], OCHRE[4], OCHRE[3]]
 
 
 def pine(w, h, tiers):
@@ -250,7 +250,7 @@ def stall():
         put(img, x, 19, CRIMSON[2])
     rect(img, 34, 15, 36, 19, NIGHT[0])
     put(img, 35, 14, WOOD[1])
-    put(img, 34, 16, (220, 240, 255))
+    put(img, 34, 16, ICE[5])
     rect(img, 39, 16, 42, 19, GOLD[1])
     put(img, 39, 16, GOLD[0])
     outline(img)
@@ -278,7 +278,7 @@ def lantern():
     rect(img, 5, 29, 10, 31, STONE[2])
     rect(img, 4, 2, 11, 10, STONE[3])
     rect(img, 5, 3, 10, 9, LAMP)
-    rect(img, 5, 3, 7, 5, (255, 246, 200))
+    rect(img, 5, 3, 7, 5, GOLD[0])
     polygon(img, [(8, -1), (13, 3), (2, 3)], STONE[2])
     hline(img, 5, 10, 1, SNOW[0])
     outline(img)
@@ -394,14 +394,14 @@ def cave_mouth():
         for x in range(32):
             put(img, x, y, get(cliff("top" if y < 16 else "face", x // 16), x % 16, y % 16))
     polygon(img, [(5, 32), (5, 18), (9, 12), (16, 9), (23, 12), (27, 18), (27, 32)], OUTLINE)
-    polygon(img, [(7, 32), (7, 19), (10, 14), (16, 11), (22, 14), (25, 19), (25, 32)], (10, 10, 18))
+    polygon(img, [(7, 32), (7, 19), (10, 14), (16, 11), (22, 14), (25, 19), (25, 32)], OUTLINE)
     for x in range(8, 24):
-        put(img, x, 31, (24, 22, 36))
+        put(img, x, 31, ICE[0])
     # a frosty glint of the cave within, and icicles on the arch
     for x, y in ((11, 15), (20, 15), (15, 12)):
         vline(img, x, y, y + 2, SNOW[0])
-    put(img, 14, 24, (60, 90, 130))
-    put(img, 18, 22, (60, 90, 130))
+    put(img, 14, 24, ICE[1])
+    put(img, 18, 22, ICE[1])
     return img
 
 

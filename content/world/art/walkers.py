@@ -7,15 +7,16 @@ from typing import Optional
 
 from canvas import new, put, rect, hline, vline, ellipse, polygon, outline, get
 from palette import (MAGENTA, OUTLINE, WHITE, SNOW, STONE, EARTH, WOOD, ROOF, GOLD,
+                     OCHRE, GREY, ICE, GREEN, RED, PURPLE,
                      CRIMSON, ROYAL, EMERALD, VIOLET, SKIN, DARKSKIN, HAIR_BROWN,
                      HAIR_WHITE, GRASS, NIGHT, CRYSTAL)
 
 FRAME_W, FRAME_H = 24, 32
 UP, RIGHT, DOWN, LEFT = 0, 1, 2, 3
-EYE = (34, 30, 48)
-BLUSH = (236, 150, 140)
-BOOT = [(110, 80, 60), (78, 54, 40), (52, 36, 30)]
-STEEL = [(220, 226, 236), (168, 176, 192), (112, 120, 140)]
+EYE = OUTLINE
+BLUSH = None
+BOOT = [OCHRE[2], OCHRE[1], OCHRE[0]]
+STEEL = [GREY[4], GREY[3], GREY[2]]
 
 
 @dataclass
@@ -219,7 +220,7 @@ class Painter:
             for x in (9, 14):
                 self.px(x, ey, EYE)
                 self.px(x, ey - 1, EYE)
-            if not lk.beard and not lk.moustache:
+            if BLUSH and not lk.beard and not lk.moustache:
                 self.px(8, ey + 2, BLUSH)
                 self.px(15, ey + 2, BLUSH)
         elif self.facing in (LEFT, RIGHT):
@@ -228,7 +229,7 @@ class Painter:
             self.px(ex, ey, EYE)
             self.px(ex, ey - 1, EYE)
             self.px(int(cx + 5.5 * d) + (0 if d > 0 else 1), ey + 1, lk.skin[1])
-            if not lk.beard and not lk.moustache:
+            if BLUSH and not lk.beard and not lk.moustache:
                 self.px(ex - d, ey + 2, BLUSH)
         return cx, cy
 
@@ -370,8 +371,9 @@ class Painter:
                 for x in (9, 14):
                     self.px(x, int(cy + 1), EYE)
                     self.px(x, int(cy), EYE)
-                self.px(8, int(cy) + 3, BLUSH)
-                self.px(15, int(cy) + 3, BLUSH)
+                if BLUSH:
+                    self.px(8, int(cy) + 3, BLUSH)
+                    self.px(15, int(cy) + 3, BLUSH)
                 self.fill(int(cx) - 1, int(cy + 4), int(cx) + 1, int(cy + 6), c[2])
             elif self.facing in (LEFT, RIGHT):
                 d = 1 if self.facing == RIGHT else -1
@@ -467,13 +469,13 @@ def sheet(look):
     return img
 
 
-PLAIN_BROWN = [(168, 128, 92), (134, 98, 70), (96, 68, 50)]
-GREY_ROBE = [(150, 146, 160), (116, 110, 128), (82, 78, 96)]
-SLATE = [(126, 150, 180), (92, 114, 150), (62, 80, 114)]
-MOSS = [(132, 150, 92), (98, 116, 66), (66, 82, 46)]
-CREAM = [(250, 244, 226), (214, 204, 180), (170, 160, 140)]
-FUR = [(252, 250, 246), (222, 216, 206), (180, 172, 160)]
-ROSE = [(236, 120, 136), (196, 76, 100), (140, 46, 70)]
+PLAIN_BROWN = [OCHRE[3], OCHRE[2], OCHRE[1]]
+GREY_ROBE = [GREY[3], GREY[2], GREY[1]]
+SLATE = [ICE[3], ICE[2], ICE[1]]
+MOSS = [GREEN[2], GREEN[1], GREEN[0]]
+CREAM = [OCHRE[5], GREY[4], GREY[3]]
+FUR = [ICE[5], GREY[4], GREY[3]]
+ROSE = [RED[2], RED[1], RED[0]]
 
 LOOKS = {
     "caspar": Look(robe=CRIMSON, hair=HAIR_BROWN, hair_style="spiky", belt=GOLD,
@@ -482,7 +484,7 @@ LOOKS = {
     "melchior": Look(robe=ROYAL, hair=HAIR_WHITE, hair_style="long", trim=[GOLD[0], GOLD[1]],
                      beard=HAIR_WHITE, beard_long=True, headwear="wizard", hat=ROYAL,
                      hat_trim=GOLD, held="staff"),
-    "balthasar": Look(robe=EMERALD, skin=DARKSKIN, hair=[(60, 44, 40), (40, 30, 28), (28, 22, 22)],
+    "balthasar": Look(robe=EMERALD, skin=DARKSKIN, hair=[OCHRE[1], OCHRE[0], OUTLINE],
                       belt=VIOLET, headwear="turban", hat=VIOLET, hat_trim=GOLD, wide=0.6,
                       trim=[VIOLET[0], VIOLET[1]]),
     "elder": Look(robe=PLAIN_BROWN, hair=HAIR_WHITE, hair_style="bald", beard=HAIR_WHITE,
@@ -492,18 +494,17 @@ LOOKS = {
                      beard=HAIR_BROWN),
     "woman": Look(robe=SLATE, hair=HAIR_BROWN, hair_style="long", headwear="scarf",
                   hat=ROSE, hat_trim=[CREAM[0]], apron=CREAM, trim=[SLATE[0], SLATE[2]]),
-    "child": Look(robe=ROYAL, hair=[(236, 190, 110), (200, 150, 80), (150, 110, 60)],
+    "child": Look(robe=ROYAL, hair=[OCHRE[4], OCHRE[3], OCHRE[2]],
                   long_robe=False, child=True, headwear="bobble", hat=CRIMSON,
                   hat_trim=[WHITE, SNOW[1]], scarf=[GOLD[0], GOLD[1], GOLD[2]]),
-    "shopkeeper": Look(robe=[(120, 170, 120), (80, 130, 90), (54, 94, 66)], hair=HAIR_BROWN,
+    "shopkeeper": Look(robe=MOSS, hair=HAIR_BROWN,
                        hair_style="bald", moustache=True, apron=CREAM, wide=1.2,
                        long_robe=False, belt=WOOD),
     "guard": Look(robe=ROYAL, hair=HAIR_BROWN, long_robe=False, headwear="helmet",
                   hat=STEEL, hat_trim=CRIMSON, held="spear", belt=EARTH, legs=STONE[1:],
                   trim=[STEEL[0], STEEL[1]]),
-    "hunter": Look(robe=[(150, 120, 84), (116, 90, 62), (80, 62, 44)], hair=HAIR_BROWN,
-                   long_robe=False, headwear="hood", hat=[(110, 150, 96), (74, 110, 70), (48, 78, 52)],
-                   cape=[(110, 150, 96), (74, 110, 70), (48, 78, 52)], belt=WOOD, held="staff"),
+    "hunter": Look(robe=PLAIN_BROWN, hair=HAIR_BROWN,
+                   long_robe=False, headwear="hood", hat=MOSS, cape=MOSS, belt=WOOD, held="staff"),
 }
 
 
