@@ -52,27 +52,33 @@ LEGEND = {
         "Clear it, and the\\nroad to your star is\\nopen. The chest by my\\n"
         "door holds a gift.",
         "The cavern is north,\\npast the hills. Mind\\nthe wolves, and come\\nhome safe, all three.",
+        "The beast is beaten!\\nThe carts roll again.\\nFollow your star, and\\nsend us word of it.",
     ]),
     "k": ("chest", 1, 6, 1),
     "g": ("person", "Guard Oren", "guard", False, [
         "The hill road is open\\nbut the wolves are\\nbold this winter.\\nWalk with care.",
         "Hunting the cavern\\nbeast? Ha! Then I'll\\nwatch the gate, and\\nyou do the brave bit.",
+        "You did the brave bit\\nafter all! I watched\\nthe gate very bravely\\nmyself, of course.",
     ]),
     "h": ("person", "Hunter Mira", "hunter", False, [
         "Wolves in the hills,\\nthree packs at least.\\nHold R if you would\\nrather run than fight.",
         "The cave mouth is at\\nthe top of the hills,\\nunder the cliff. Take\\nherbs. Lots of herbs.",
+        "The hills are calmer\\nwith the beast gone.\\nThe wolves still\\nbite, mind you.",
     ]),
     "w": ("person", "Hanna", "woman", False, [
         "Did you see it? A new\\nstar, bright as a\\nlamp! My bread burned\\nwhile I stared at it.",
         "The well froze again.\\nIf you meet the beast\\ngive it a kick from\\nall of us in the lane.",
+        "Salt and cloth from\\nthe south at last! I\\nshall bake you a loaf\\nthat does not burn.",
     ]),
     "v": ("person", "Old Tobin", "villager", True, [
         "A star that moves!\\nIn my day, stars kept\\nstill and knew their\\nplace, I tell you.",
         "Since the beast came\\nno salt, no cloth, no\\nnews. Clear the road\\nand I'll buy you tea.",
+        "The road is open! Now\\nabout that tea I owe\\nyou. Next time. It is\\nvery good tea.",
     ]),
     "c": ("person", "Little Pim", "child", True, [
         "I built a snowman!\\nHe guards the square.\\nAre you wizards? Can\\nyou make it snow?",
         "Are you going to\\nfight the beast? Is\\nit big? Is it bigger\\nthan my snowman?",
+        "You beat the beast!\\nWas it bigger than my\\nsnowman? I knew it.\\nNobody is.",
     ]),
     "s": ("shop", "Greta's Stall", "shopkeeper",
           "Welcome! Herbs and gear for the road.",
