@@ -405,9 +405,10 @@ def cave_mouth():
     return img
 
 
-def bridge(across):
-    """Planks laid across the way of walking, rails along both sides;
-    across=True for a bridge walked east-west."""
+def bridge(across, rails=(True, True)):
+    """Planks laid across the way of walking, rails along the outer sides
+    (rails: first and second side); across=True for a bridge walked
+    east-west."""
     img = new(16, 16)
     for y in range(16):
         for x in range(16):
@@ -415,13 +416,19 @@ def bridge(across):
             c = WOOD[2] if along % 4 == 0 else WOOD[0] if along % 4 == 1 else WOOD[1]
             put(img, x, y, c)
     if across:
-        for y in (0, 15):
-            hline(img, 0, 15, y, WOOD[3])
-        hline(img, 0, 15, 1, SNOW[1])
+        for y, rail in zip((0, 15), rails):
+            if rail:
+                hline(img, 0, 15, y, WOOD[3])
+                hline(img, 0, 15, y + (1 if y == 0 else -1), WOOD[2])
+        if rails[0]:
+            hline(img, 0, 15, 1, SNOW[1])
     else:
-        for x in (0, 15):
-            vline(img, x, 0, 15, WOOD[3])
-        vline(img, 1, 0, 15, SNOW[1])
+        for x, rail in zip((0, 15), rails):
+            if rail:
+                vline(img, x, 0, 15, WOOD[3])
+                vline(img, x + (1 if x == 0 else -1), 0, 15, WOOD[2])
+        if rails[0]:
+            vline(img, 1, 0, 15, SNOW[1])
     return img
 
 
@@ -432,8 +439,10 @@ def invisible_block():
 def build():
     ts = Tileset("valley")
     add_terrain(ts)
-    ts.add("bridge", bridge(True))
-    ts.add("bridge_v", bridge(False))
+    for across, name in ((True, "bridge"), (False, "bridge_v")):
+        for rails, suffix in (((True, True), ""), ((True, False), "_a"),
+                              ((False, False), "_m"), ((False, True), "_b")):
+            ts.add(name + suffix, bridge(across, rails))
     for kind in ("top", "face", "base"):
         ts.add(f"cliff_{kind}", cliff(kind), solid=True)
     ts.add("cliff_top_b", cliff("top", 1), solid=True)

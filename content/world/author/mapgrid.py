@@ -152,9 +152,16 @@ class MapGrid:
         if g == "~":
             return f"water_{self.mask(c, r, '~H')}"
         if g == "H":
-            vertical = self.same(c, r - 1, "=H") and self.same(c, r + 1, "=H") and \
-                not (self.same(c - 1, r, "=") or self.same(c + 1, r, "="))
-            return "bridge_v" if vertical or self.same(c, r - 1, "=") or self.same(c, r + 1, "=") else "bridge"
+            vertical = self.same(c, r - 1, "=") or self.same(c, r + 1, "=") or (
+                self.same(c, r - 1, "H") and self.same(c, r + 1, "H"))
+            if vertical:
+                first, second = not self.same(c - 1, r, "H"), not self.same(c + 1, r, "H")
+                name = "bridge_v"
+            else:
+                first, second = not self.same(c, r - 1, "H"), not self.same(c, r + 1, "H")
+                name = "bridge"
+            return name + {(True, True): "", (True, False): "_a",
+                           (False, False): "_m", (False, True): "_b"}[(first, second)]
         if g == "^":
             return "cliff_top" if pick(c, r, 4, 2) else "cliff_top_b"
         if g == "#":
