@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "game/data/Catalogue.h"
+#include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Config.h"
@@ -158,11 +160,11 @@ void loadResources() {
     game.titleImage = loadBitmapOrDie("./data/images/tscreen.pcx", nullptr);
     game.fadeBuffer = createBitmapOrDie(screenWidth(), screenHeight());
     clear_bitmap(game.fadeBuffer);
-    // The empty party is made here: game.party = new Party.
+    game.party = new Party;
     game.savedMusicPos = 0;
     game.dieSound = load_sample("./data/music/mdie.wav");
     game.hitSound = load_sample("./data/music/hit.wav");
-    // The data tables are loaded here (monster list, monster groups, items).
+    loadTables();
     replaceMusic("./data/music/intro.mid");
 }
 
@@ -178,11 +180,15 @@ void freeResources() {
     game.titleImage = nullptr;
     delete game.snow;
     game.snow = nullptr;
-    // Then the in-game menu, the party and the message box, in that order.
+    // Then the in-game menu, the party and the message box, in that order:
+    // the in-game menu here,
+    delete game.party;
+    game.party = nullptr;
+    // the message box here.
     if (game.dieSound) destroy_sample(game.dieSound);
     if (game.hitSound) destroy_sample(game.hitSound);
     game.dieSound = game.hitSound = nullptr;
-    // Last the data tables: monster groups, monster types, items.
+    freeTables();  // monster groups, monster types, items
 }
 
 void shutDown() {
