@@ -7,14 +7,14 @@
 #include <vector>
 
 // Bits of a block record's flags byte. The wall bits name the direction of
-// travel that the block stops; Transparent makes the block see-through where
+// travel that the block stops; BlockTransparent makes the block see-through where
 // it is drawn in the upper layer.
 enum BlockFlag : int {
-    WallDown = 0x01,
-    WallLeft = 0x02,
-    WallRight = 0x04,
-    WallUp = 0x08,
-    Transparent = 0x10,
+    BlockWallDown = 0x01,
+    BlockWallLeft = 0x02,
+    BlockWallRight = 0x04,
+    BlockWallUp = 0x08,
+    BlockTransparent = 0x10,
 };
 
 // Outcome of the last TileMap::load.

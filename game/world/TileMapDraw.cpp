@@ -59,7 +59,7 @@ void TileMap::drawRow(BITMAP* dest, int row, int col, int x, int y, int right, i
     for (; x < right; x += header_.gapX, ++col) {
         if (col < 0 || col >= header_.width) continue;
         const BlockRecord& block = resolve(cells[col]);
-        bool masked = mode == Masked || (mode == Keyed && (block.flags & Transparent));
+        bool masked = mode == Masked || (mode == Keyed && (block.flags & BlockTransparent));
         if (!masked)
             blit(block.backgroundImage, dest, 0, 0, x, y, w, h);
         else if (block.background != 0)

@@ -73,8 +73,8 @@ inline MapFileContent smallMap(int type, int depth, bool littleEndian) {
         for (int v : indices) pixels.push_back(depth == 8 ? v : colourOf(v));
         c.graphics.push_back(pixels);
     }
-    c.blocks = {record(0, 0), record(1, WallDown | WallUp), record(2, Transparent),
-                record(1, WallLeft | WallRight | Transparent)};
+    c.blocks = {record(0, 0), record(1, BlockWallDown | BlockWallUp), record(2, BlockTransparent),
+                record(1, BlockWallLeft | BlockWallRight | BlockTransparent)};
     c.blocks[1].foreground[0] = 2;
     c.blocks[2].user1 = -70000;
     c.blocks[2].user2 = 123456;

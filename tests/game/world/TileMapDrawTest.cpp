@@ -30,8 +30,8 @@ MapFileContent thirtyByTwenty() {
     c.graphics = {solid(grey), solid(green), solid(red), solid(blue), halfMasked()};
     c.blocks = {mapfixture::record(0, 0),          mapfixture::record(1, 0),
                 mapfixture::record(2, 0),          mapfixture::record(3, 0),
-                mapfixture::record(4, Transparent), mapfixture::record(4, 0),
-                mapfixture::record(0, Transparent), mapfixture::record(0, 0)};
+                mapfixture::record(4, BlockTransparent), mapfixture::record(4, 0),
+                mapfixture::record(0, BlockTransparent), mapfixture::record(0, 0)};
     c.layers[0].assign(600, Ground);
     c.layers[0][0] = TopLeft;
     c.layers[0][599] = BottomRight;

@@ -231,9 +231,9 @@ TEST_F(TileMapFormat, AnimatedCellGivesTheRecordOfItsCurrentFrame) {
     // Animation 1 (the last record in the chunk) starts on frame 2 of the
     // list {3, 1, 2, 0}: record 2. Animation 2 starts on frame 1: record 1.
     EXPECT_EQ(&map.block(2), &map.blockAt(0, 2));
-    EXPECT_EQ(Transparent, map.blockAt(1, 2).flags);
+    EXPECT_EQ(BlockTransparent, map.blockAt(1, 2).flags);
     EXPECT_EQ(&map.block(1), &map.blockAt(2, 2));
-    EXPECT_EQ(WallDown | WallUp, map.blockAt(2, 2).flags);
+    EXPECT_EQ(BlockWallDown | BlockWallUp, map.blockAt(2, 2).flags);
     EXPECT_EQ(&map.block(3), &map.blockAt(1, 1));
 }
 
@@ -246,7 +246,7 @@ TEST_F(TileMapFormat, SelectingAnAbsentLayerKeepsTheCurrentOne) {
         EXPECT_EQ(-1, map.selectLayer(n)) << n;
         EXPECT_EQ(1, map.currentLayer()) << n;
     }
-    EXPECT_EQ(WallLeft | WallRight | Transparent, map.blockAt(3, 0).flags);
+    EXPECT_EQ(BlockWallLeft | BlockWallRight | BlockTransparent, map.blockAt(3, 0).flags);
 }
 
 TEST_F(TileMapFormat, BlockAtOutsideTheMapIsAnEmptyRecord) {
