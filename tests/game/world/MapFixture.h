@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -102,7 +104,10 @@ inline MapFileContent smallMap(int type, int depth, bool littleEndian) {
     return c;
 }
 
-inline std::string tempPath(const std::string& name) { return testing::TempDir() + "fm_" + name; }
+// Unique per process: ctest runs the tests of one program side by side.
+inline std::string tempPath(const std::string& name) {
+    return testing::TempDir() + "fm_" + std::to_string(getpid()) + "_" + name;
+}
 
 // Writes the content and loads it into map; returns load's result.
 inline int writeAndLoad(TileMap& map, const MapFileContent& content, const std::string& name,
