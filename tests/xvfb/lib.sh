@@ -101,14 +101,15 @@ xv_copy_game_dir() {
     echo "$copy"
 }
 
-# xv_start_game [game-dir] [extra env assignments...]: runs the game with the
+# xv_start_game [game-dir] [env arguments...]: runs the game (through env, so
+# "-u DISPLAY" or "NAME=value" may be given) with the
 # folder as its working directory; output goes to $XV_GAME_OUT.
 xv_start_game() {
     local dir=${1:-$XV_GAME_DIR}
     shift || true
     XV_GAME_OUT="$XV_TMP/game.out"
     : >"$XV_GAME_OUT"
-    (cd "$dir" && exec env PATH="$XV_TMP/nobin" "$@" ./Frostmoot06) >"$XV_GAME_OUT" 2>&1 &
+    (cd "$dir" && exec env "$@" PATH="$XV_TMP/nobin" ./Frostmoot06) >"$XV_GAME_OUT" 2>&1 &
     XV_GAME_PID=$!
 }
 
@@ -202,3 +203,27 @@ xv_wait_exit() {
 
 # xv_output_has <text>: the game's output contains the exact text.
 xv_output_has() { grep -qF -- "$1" "$XV_GAME_OUT"; }
+
+# xv_close_window [window-id]: the window manager's close button (the
+# WM_DELETE_WINDOW message; there is no window manager under Xvfb).
+xv_close_window() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "${1:-$XV_WINDOW_ID}" ||
+        xv_fail "could not send the close message"
+}
+
+# xv_count_colour <file.png> <r,g,b> [geometry WxH+X+Y]: pixels of exactly that colour.
+xv_count_colour() {
+    local region=()
+    [ -n "${3:-}" ] && region=(-crop "$3" +repage)
+    "$XV_CONVERT" "$1" "${region[@]}" -alpha off -format %c histogram:info:- |
+        awk -v want="($2)" '{
+            key = substr($0, index($0, "("), index($0, ")") - index($0, "(") + 1)
+            gsub(/ /, "", key)
+            count = $1
+            sub(":", "", count)
+            if (key == want) n += count
+        } END { print n + 0 }'
+}
+
+# xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
+xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }

@@ -1,0 +1,73 @@
+#!/bin/bash
+# Start-up and its failures in a real window: every case runs a private copy
+# of the game folder, changed to provoke one failure, and reads what the game
+# printed (allegro_message prints to stdout when no xmessage is on the PATH).
+set -u
+source "$(dirname "$0")/lib.sh"
+xv_init "$1" "$2"
+
+expect_output() {  # text what
+    xv_output_has "$1" || xv_fail "$2: the game did not print '$1'"
+}
+expect_count() {  # text count what
+    local n
+    n=$(grep -cF -- "$1" "$XV_GAME_OUT")
+    [ "$n" = "$2" ] || xv_fail "$3: '$1' printed $n times, wanted $2"
+}
+
+# A missing title menu picture ends the program with its path, status 0.
+dir=$(xv_copy_game_dir)
+rm "$dir/data/images/tscreen.pcx"
+xv_start_game "$dir"
+xv_wait_exit 20
+[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "missing picture: status $XV_EXIT_STATUS"
+expect_output "ERROR:  Could not find/open './data/images/tscreen.pcx'" "missing picture"
+xv_note "missing tscreen.pcx: the message and status 0"
+
+# A missing logo likewise.
+dir=$(xv_copy_game_dir)
+rm "$dir/data/images/FMLogo.pcx"
+xv_start_game "$dir"
+xv_wait_exit 20
+expect_output "ERROR:  Could not find/open './data/images/FMLogo.pcx'" "missing logo"
+xv_note "missing FMLogo.pcx: the message"
+
+# A graphics mode that cannot be opened: F2 and Allegro's report.
+dir=$(xv_copy_game_dir)
+printf '[graphics]\nwindowed = TRUE\nmode = 640 480 12\n[time]\nclock_speed = 60\n' >"$dir/config.ini"
+xv_start_game "$dir"
+xv_wait_exit 20
+[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "bad mode: status $XV_EXIT_STATUS"
+expect_output "ERROR:  Failure to init video mode!  Terminating program." "bad mode"
+expect_output "REPORT:  " "bad mode"
+xv_note "bad graphics mode: F2 with its report"
+
+# No display at all: Allegro itself cannot start (F1).
+dir=$(xv_copy_game_dir)
+xv_start_game "$dir" -u DISPLAY
+xv_wait_exit 20
+expect_output "ERROR:  Failed to initialize allegro library.  Terminating program." "no display"
+expect_output "REPORT:  " "no display"
+xv_note "no display: F1 with its report"
+
+# A graphics.mode of two words: the message, then a 640 x 480 window anyway;
+# a sound device that cannot be opened: one warning pair, then silence.
+# The window's close button ends the game cleanly.
+dir=$(xv_copy_game_dir)
+printf '[graphics]\nwindowed = TRUE\nmode = 800 600\n[time]\nclock_speed = 60\n' >"$dir/config.ini"
+printf '[sound]\ndigi_card = ALSA\nmidi_card = DIGI\nalsa_device = fm_no_such_device\n' >"$dir/allegro.cfg"
+xv_start_game "$dir"
+xv_wait_window 30
+size=$(xdotool getwindowgeometry "$XV_WINDOW_ID" | awk '/Geometry/ { print $2 }')
+[ "$size" = "640x480" ] || xv_fail "two-word mode: window is $size, wanted 640x480"
+xv_wait_pixel 5 5 50,50,50 15 || xv_fail "the title screen did not come up without sound"
+xv_close_window
+xv_wait_exit 10
+[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "close button: status $XV_EXIT_STATUS"
+# The game's stdout is a file, so its messages are complete only once it ended.
+expect_count "ERROR:  Incorrect amount of arguments in graphics.mode in config.ini" 1 "two-word mode"
+expect_count "ERROR:  Failure to install sound.  Attempting to run without sound." 1 "no sound device"
+expect_count "REPORT:  " 1 "no sound device"
+if xv_output_has "Failed to install sound"; then xv_fail "silent sound did not start"; fi
+xv_note "two-word mode and no sound device: one message each, the game runs; closed with status 0"
+echo "PASS test_startup"
