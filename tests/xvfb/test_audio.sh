@@ -6,32 +6,12 @@
 #  3. with no usable sound device the game warns once and keeps running silent.
 #
 #   bash test_audio.sh <game-dir> <shots-dir>
-set -u
-game_dir=$(cd "${1:?usage: bash test_audio.sh <game-dir> <shots-dir>}" && pwd) || exit 1
-shots=${2:?usage: bash test_audio.sh <game-dir> <shots-dir>}
-check=$(cd "$game_dir/.." && pwd)/bin/audiocheck
-mkdir -p "$shots"
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
+source "$(dirname "$0")/lib.sh"
+xv_init "$1" "$2"
 
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "test_audio: FAIL: $*"; exit 1; }
-
-[ -x "$check" ] || fail "$check is missing (build the audiocheck tool)"
-[ -f "$game_dir/allegro.cfg" ] || fail "$game_dir/allegro.cfg is missing (build the game data)"
-
-# A private X server on a free display.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+check=$(cd "$XV_GAME_DIR/.." && pwd)/bin/audiocheck
+[ -x "$check" ] || xv_fail "$check is missing (build the audiocheck tool)"
+[ -f "$XV_GAME_DIR/allegro.cfg" ] || xv_fail "$XV_GAME_DIR/allegro.cfg is missing (build the game data)"
 
 # A home whose ALSA default device writes everything played into <raw>
 # (unsigned 16-bit stereo at 44100 Hz, as allegro.cfg asks for).
@@ -50,47 +30,54 @@ level_of() {
 audible() { awk -v level="$1" 'BEGIN { exit !(level > 0.005) }'; }
 
 # 1. Every tune through DIGMID.
-tunes=("$game_dir"/data/music/*.mid)
-[ -e "${tunes[0]}" ] || fail "no tunes in $game_dir/data/music"
+tunes=("$XV_GAME_DIR"/data/music/*.mid)
+[ -e "${tunes[0]}" ] || xv_fail "no tunes in $XV_GAME_DIR/data/music"
 for tune in "${tunes[@]}"; do
     name=$(basename "$tune")
-    raw="$work/$name.raw"
-    recording_home "$work/home-$name" "$raw"
-    HOME="$work/home-$name" timeout 60 "$check" play "$game_dir" 2 "data/music/$name" > "$work/play.log" 2>&1 ||
-        { cat "$work/play.log"; fail "$name did not play"; }
-    grep -q 'MIDI: DIGMID' "$work/play.log" || { cat "$work/play.log"; fail "$name was not played by DIGMID"; }
+    raw="$XV_TMP/$name.raw"
+    recording_home "$XV_TMP/home-$name" "$raw"
+    HOME="$XV_TMP/home-$name" timeout 60 "$check" play "$XV_GAME_DIR" 2 "data/music/$name" > "$XV_TMP/play.log" 2>&1 ||
+        xv_fail "$name did not play: $(cat "$XV_TMP/play.log")"
+    grep -q 'MIDI: DIGMID' "$XV_TMP/play.log" || xv_fail "$name was not played by DIGMID: $(cat "$XV_TMP/play.log")"
     level=$(level_of "$raw")
-    audible "$level" || fail "$name played silent (RMS $level)"
-    echo "test_audio: $name audible through DIGMID (RMS $level)"
+    audible "$level" || xv_fail "$name played silent (RMS $level)"
+    xv_note "$name audible through DIGMID (RMS $level)"
+done
+
+# The title pictures belong to the art; where they are not made yet, a private
+# copy of the game gets plain stand-ins so that the title screen can start.
+game=$(xv_copy_game_dir)
+for picture in FMLogo.pcx tscreen.pcx; do
+    [ -f "$game/data/images/$picture" ] ||
+        "$XV_CONVERT" -size 640x480 xc:'rgb(128,128,128)' -type TrueColor "$game/data/images/$picture"
 done
 
 # 2. The title screen plays the intro music.
-game="$game_dir/Frostmoot06"
-[ -x "$game" ] || fail "the game program $game is missing"
-mkdir -p "$work/no-xmessage"  # an empty PATH: Allegro's messages go to stdout instead of a window
-recording_home "$work/home-title" "$work/title.raw"
-(cd "$game_dir" && HOME="$work/home-title" PATH="$work/no-xmessage" exec "$game" > "$work/title.out" 2>&1) &
-game_pid=$!
-sleep 8
-kill -0 "$game_pid" 2> /dev/null || { cat "$work/title.out"; fail "the game ended on its title screen"; }
-xwd -root -silent | /usr/bin/convert xwd:- "$shots/audio_title.png" 2> /dev/null
-kill "$game_pid"; wait "$game_pid" 2> /dev/null; game_pid=
-grep -q 'Failure to install sound' "$work/title.out" && { cat "$work/title.out"; fail "sound did not start for the game"; }
-level=$(level_of "$work/title.raw")
-audible "$level" || fail "the title screen was silent (RMS $level)"
-echo "test_audio: the title screen plays its music (RMS $level)"
+recording_home "$XV_TMP/home-title" "$XV_TMP/title.raw"
+xv_start_game "$game" HOME="$XV_TMP/home-title"
+xv_wait_window 20
+sleep 6
+kill -0 "$XV_GAME_PID" 2> /dev/null || xv_fail "the game ended on its title screen"
+xv_shot "$XV_SHOTS/audio_title.png"
+xv_output_has "Failure to install sound" && xv_fail "sound did not start for the game"
+kill "$XV_GAME_PID"; wait "$XV_GAME_PID" 2> /dev/null; XV_GAME_PID=""
+level=$(level_of "$XV_TMP/title.raw")
+audible "$level" || xv_fail "the title screen was silent (RMS $level)"
+xv_note "the title screen plays its music (RMS $level)"
 
 # 3. No usable sound device: one warning pair, and the game keeps running.
-mkdir -p "$work/home-nosound"
-echo 'pcm.!default { type hw card "NoSuchSoundCard" }' > "$work/home-nosound/.asoundrc"
-(cd "$game_dir" && HOME="$work/home-nosound" PATH="$work/no-xmessage" exec "$game" > "$work/nosound.out" 2>&1) &
-game_pid=$!
-sleep 6
-kill -0 "$game_pid" 2> /dev/null || { cat "$work/nosound.out"; fail "without a sound device the game ended"; }
-kill "$game_pid"; wait "$game_pid" 2> /dev/null; game_pid=
-warnings=$(grep -c 'ERROR:  Failure to install sound.  Attempting to run without sound.' "$work/nosound.out")
-reports=$(grep -c 'REPORT:' "$work/nosound.out")
+mkdir -p "$XV_TMP/home-nosound"
+echo 'pcm.!default { type hw card "NoSuchSoundCard" }' > "$XV_TMP/home-nosound/.asoundrc"
+# The game keeps running, so its stdout (a file) is made line-buffered to be read now.
+stdbuf_lib=/usr/libexec/coreutils/libstdbuf.so
+[ -f "$stdbuf_lib" ] || xv_fail "$stdbuf_lib (coreutils) is missing"
+xv_start_game "$game" HOME="$XV_TMP/home-nosound" LD_PRELOAD="$stdbuf_lib" _STDBUF_O=L
+xv_wait_window 20
+sleep 3
+kill -0 "$XV_GAME_PID" 2> /dev/null || xv_fail "without a sound device the game ended"
+warnings=$(grep -c 'ERROR:  Failure to install sound.  Attempting to run without sound.' "$XV_GAME_OUT")
+reports=$(grep -c 'REPORT:' "$XV_GAME_OUT")
 [ "$warnings" = 1 ] && [ "$reports" = 1 ] ||
-    { cat "$work/nosound.out"; fail "without a sound device expected one warning and one report, got $warnings and $reports"; }
-echo "test_audio: without a sound device the game warns once and runs silent"
-echo "test_audio: PASS"
+    xv_fail "without a sound device expected one warning and one report, got $warnings and $reports"
+xv_note "without a sound device the game warns once and runs silent"
+echo "PASS: test_audio"
