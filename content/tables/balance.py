@@ -2,9 +2,8 @@
 
     python3 balance.py [trials]
 
-Fights every monster group against a party of three grown from the starting
-statistics (STR 12, DEF 8, HP 75, LUCK 3, CLUTCH 20, SPEED 35) to a range of
-levels by the level-up rule, with the damage, blocking, Special and
+Fights every monster group against the starting party of three (STARTERS,
+as in the new-game file) grown to a range of levels by the level-up rule, with the damage, blocking, Special and
 behaviour rules of the battle (anger, Weak and Rush left out). Members always
 Attack the first living monster after a reaction delay of 30 ticks. Prints the
 win rate and the share of the party's hit points left."""
@@ -25,8 +24,13 @@ def load():
     return ml, groups
 
 
-def member(level, rng):
-    m = dict(hp=75, maxHp=75, str=12, df=8, luck=3, clutch=20, speed=0.35)
+# The starting party of the new-game file: HP, STR, DEF, LUCK, CLUTCH, SPEED %.
+STARTERS = [(70, 11, 7, 3, 20, 45), (60, 8, 6, 4, 20, 30), (90, 14, 10, 2, 20, 28)]
+
+
+def member(level, rng, start):
+    hp, st, df, luck, clutch, speed = start
+    m = dict(hp=hp, maxHp=hp, str=st, df=df, luck=luck, clutch=clutch, speed=speed / 100.0)
     for _ in range(level - 1):
         m["maxHp"] += rng.randrange(25) + 5
         m["str"] += rng.randrange(10)
@@ -125,7 +129,7 @@ def main():
         for level in levels:
             wins, left = 0, 0.0
             for _ in range(trials):
-                party = [member(level, rng) for _ in range(3)]
+                party = [member(level, rng, s) for s in STARTERS]
                 total = sum(p["maxHp"] for p in party)
                 if fight(party, [monster(ml[i]) for i in ids], rng):
                     wins += 1

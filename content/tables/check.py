@@ -270,6 +270,32 @@ def check_groups(faults, lines, monsters):
     return groups
 
 
+# --- descriptions must tell what the item does -----------------------------------
+
+CLAIMS = [  # (pattern, the bonus columns it may describe)
+    (r"\bSTR ([+-]\d+)", (4,)), (r"\bDEF ([+-]\d+)", (5,)), (r"\bLUCK ([+-]\d+)", (8,)),
+    (r"\bSPEED ([+-]\d+)", (11,)), (r"(?<!max )\bMP ([+-]\d+)", (2, 3)), (r"(?<!max )\bHP ([+-]\d+)", (0, 1)),
+    (r"[Rr]estores (\d+) HP", (0,)), (r"[Rr]estores (\d+) MP", (2,)), (r"[Hh]eals (\d+) HP", (0,)),
+    (r"max HP by (\d+)", (1,)), (r"[Ww]orth (\d+) GP", (100,)),
+]
+SHOWN_COLUMNS = (0, 1, 2, 3, 4, 5, 8, 11, 100)
+
+
+def check_description(faults, where, desc, pairs):
+    import re
+    bonuses = {c: v for c, v in pairs}
+    told = set()
+    for pattern, cols in CLAIMS:
+        for m in re.finditer(pattern, desc):
+            value = int(m.group(1))
+            if not any(bonuses.get(c) == value for c in cols):
+                faults.add(where, "the description says '%s' but the bonus columns say otherwise" % m.group(0))
+            told.update(c for c in cols if bonuses.get(c) == value)
+    for c, v in pairs:
+        if c in SHOWN_COLUMNS and v != 0 and c not in told:
+            faults.add(where, "the description does not tell bonus column %d (%+d)" % (c, v))
+
+
 IT_LABELS = ["price", "usable-by mask", "count"]
 
 
@@ -316,6 +342,7 @@ def check_items(faults, lines, data_dir, palette, pictures, loader):
         for c in cols:
             if c not in BONUS_COLUMNS:
                 faults.add(where, "bonus column %d changes nothing" % c)
+        check_description(faults, where, desc, pairs)
         if kind == 0 and 100 not in cols:
             faults.add(where, "a gold pickup needs bonus column 100 (the amount)")
         if kind != 0 and 100 in cols:
@@ -426,7 +453,7 @@ def self_test():
     ok_ml = "1,./data/images/mon_a.bmp,Grey Wolf,0,30,0,17,4,0,2,6,28,7,5,0\n2,./data/images/mon_b.bmp,Crow,1,16,0,15,2,0,3,4,45,4,3,0\n"
     ok_mg = "1,30,2,1,200,252,2,376,252\n"
     ok_it = ('1,1,./data/images/i_a.bmp,Snow Herb,"A bitter herb, good for you. Restores 30 HP.",10,7,1,0,30\n'
-             "10,0,./data/images/i_a.bmp,Gold Coins,A few coins.,25,7,1,100,25\n")
+             "10,0,./data/images/i_a.bmp,Gold Coins,A few coins. Worth 25 GP.,25,7,1,100,25\n")
     pics = {"mon_a.bmp": Picture(64, 48, {MAGENTA, (1, 1, 1)}, 24, True),
             "mon_b.bmp": Picture(40, 32, {MAGENTA, (1, 1, 1)}, 24, True),
             "i_a.bmp": Picture(24, 24, {MAGENTA, (1, 1, 1)}, 24, True),
@@ -464,12 +491,14 @@ def self_test():
             ("inventory", ok_it.replace(",10,7,1,0,30", ",10,8,1,0,30"), "mask 8"),
             ("inventory", ok_it.replace(",10,7,1,0,30", ",10,0,1,0,30"), "mask 0"),
             ("inventory", ok_it.replace("Gold Coins", "Heap Of Gold Coins"), "characters"),
-            ("inventory", ok_it.replace("A few coins.", long_desc), "lines of the info box"),
+            ("inventory", ok_it.replace("A few coins. Worth 25 GP.", long_desc), "lines of the info box"),
             ("inventory", ok_it.replace("i_a.bmp,Gold", "flat.bmp,Gold"), "magenta"),
             ("inventory", ok_it.replace("i_a.bmp,Gold", "mon_a.bmp,Gold"), "outside 16..24"),
             ("inventory", ok_it.replace(",1,100,25", ",1,4,25"), "column 100"),
             ("inventory", ok_it.replace(",1,0,30", ",1,12,30"), "changes nothing"),
             ("inventory", ok_it.replace(",1,0,30", ",2,0,30"), "does not match"),
+            ("inventory", ok_it.replace(",10,7,1,0,30", ",10,7,1,0,40"), "says 'Restores 30 HP'"),
+            ("inventory", ok_it.replace(",7,1,100,25", ",7,2,100,25,8,1"), "does not tell bonus column 8"),
             ("inventory", ok_it.replace('"A bitter herb, good for you. Restores 30 HP."', "A bitter herb, good."), "price is not a whole number"),
         ]
         for table, text, expect in cases:
