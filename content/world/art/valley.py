@@ -392,13 +392,13 @@ def cave_mouth():
     img = new(32, 32)
     for y in range(32):
         for x in range(32):
-            put(img, x, y, get(cliff("top" if y < 16 else "face", x // 16), x % 16, y % 16))
-    polygon(img, [(5, 32), (5, 18), (9, 12), (16, 9), (23, 12), (27, 18), (27, 32)], OUTLINE)
-    polygon(img, [(7, 32), (7, 19), (10, 14), (16, 11), (22, 14), (25, 19), (25, 32)], OUTLINE)
+            put(img, x, y, get(cliff("face" if y < 16 else "base", x // 16), x % 16, y % 16))
+    polygon(img, [(4, 32), (4, 14), (8, 7), (16, 4), (24, 7), (28, 14), (28, 32)], STONE[3])
+    polygon(img, [(6, 32), (6, 15), (9, 9), (16, 6), (23, 9), (26, 15), (26, 32)], OUTLINE)
     for x in range(8, 24):
         put(img, x, 31, ICE[0])
     # a frosty glint of the cave within, and icicles on the arch
-    for x, y in ((11, 15), (20, 15), (15, 12)):
+    for x, y in ((10, 9), (21, 9), (15, 6), (18, 7)):
         vline(img, x, y, y + 2, SNOW[0])
     put(img, 14, 24, ICE[1])
     put(img, 18, 22, ICE[1])

@@ -21,19 +21,19 @@ def build_rows():
                 g.set(c, r, ",")
     # the cliff across the north, with the plateau above it
     g.rect(0, 3, W - 1, 3, "^", lock=True)
-    g.rect(0, 4, W - 1, 4, "#", lock=True)
+    g.rect(0, 4, W - 1, 5, "#", lock=True)
     # the brook, from the north-east down to the west edge
     brook = [(W - 1, 9), (44, 13), (30, 17), (20, 20), (8, 23), (0, 25)]
     g.line(brook, "~", width=2, lock=True)
     # the road: from the village gap in the south up to the cave mouth
-    road = [(27, H - 1), (27, 35), (20, 31), (15, 27), (15, 17), (19, 14), (27, 11), (28, 5)]
+    road = [(27, H - 1), (27, 35), (20, 31), (15, 27), (15, 17), (19, 14), (27, 11), (28, 6)]
     g.line(road, "=", width=2, lock=True, keep=("^", "#"))
     # a bridge where the road meets the brook
     cross = [(c, r) for r in range(H) for c in range(W)
              if g.get(c, r) == "=" and on_brook(c, r, brook)]
     for c, r in cross:
         g.set(c, r, "H", lock=True)
-    g.stamp("Q", 27, 3, 2, 2, ground="^#", force=True)
+    g.stamp("Q", 27, 4, 2, 2, ground="^#", force=True)
     # the village gap in the south, the way back down
     for c in (26, 27, 28):
         g.set(c, H - 2, "=", lock=True)
@@ -42,7 +42,7 @@ def build_rows():
     for c in range(0, W, 2):
         g.stamp("P", c, 0, 2, 2, must=False, lock=False)
     g.set(W - 1, 2, "F") if g.free(W - 1, 1, 1, 2) else None
-    for r in range(5, H - 2, 2):
+    for r in range(6, H - 2, 2):
         g.stamp("P", 0, r, 2, 2, ground=".,~", must=False)
         g.stamp("P", W - 2, r, 2, 2, ground=".,~", must=False)
     for c in range(0, W, 2):
@@ -70,7 +70,7 @@ def rows():
     g.mark("1", 28, H - 3)
     g.rect(26, H - 2, 28, H - 1, "=", lock=True)
     g.mark("v", 27, 38)
-    g.mark("c", 27, 7)
+    g.mark("c", 27, 8)
     g.mark("*", 31, 8)
     g.lock_area(29, 6, 33, 10)
     g.mark("w", 22, 33)          # the woodcutter on the lower road
@@ -90,8 +90,8 @@ def rows():
         edge = min(c, W - 1 - c) / (W / 2)
         wave = 0.5 + 0.5 * math.sin(c * 0.45 + r * 0.3) * math.cos(r * 0.25 - c * 0.1)
         return max(0.0, 0.42 * wave + 0.24 * (1 - edge) - 0.08)
-    g.scatter(7, (2, 5, W - 3, H - 3), [("P", 2, 2), ("P", 2, 2), ("F", 1, 2), ("F", 1, 2)], woods)
-    g.scatter(8, (2, 5, W - 3, H - 3), [("R", 1, 1), ("B", 1, 1), ("S", 1, 1)], lambda c, r: 0.025)
+    g.scatter(7, (2, 6, W - 3, H - 3), [("P", 2, 2), ("P", 2, 2), ("F", 1, 2), ("F", 1, 2)], woods)
+    g.scatter(8, (2, 6, W - 3, H - 3), [("R", 1, 1), ("B", 1, 1), ("S", 1, 1)], lambda c, r: 0.025)
     return g.rows()
 
 
@@ -114,11 +114,11 @@ LEGEND = {
 }
 
 # teleports on cells that a stamp covers (the cave mouth's dark opening)
-TELEPORTS = [((27, 4), "cave1", "v"), ((28, 4), "cave1", "v")]
+TELEPORTS = [((27, 5), "cave1", "v"), ((28, 5), "cave1", "v")]
 
 ZONES = [
     (2, 26, 53, 37, [1, 2, 3, 6]),
     (2, 14, 53, 25, [1, 3, 4, 6]),
-    (2, 5, 53, 13, [3, 4, 5, 6]),
+    (2, 6, 53, 13, [3, 4, 5, 6]),
 ]
 AREA = 0
