@@ -19,13 +19,19 @@ const char* backgroundPathFor(int areaIndex) {
     return "./data/images/desert.pcx";
 }
 
+namespace {
+BITMAP* loadBackgroundOrDie(const char* path) { return loadBitmapOrDie(path, nullptr); }
+}  // namespace
+
+BITMAP* (*loadBattleBackground)(const char* path) = loadBackgroundOrDie;
+
 Battle::Battle(const MonsterGroup& source, const char* musicPath) {
     group.id = source.id;
     group.weight = source.weight;
     group.monsterIds = source.monsterIds;
     createMonsters(source);
     setUpMembers();
-    background = loadBitmapOrDie(backgroundPathFor(game.areaIndex), nullptr);
+    background = loadBattleBackground(backgroundPathFor(game.areaIndex));
     overlay = createBitmapOrDie(screenWidth(), screenHeight());
     commandBox = createBitmapOrDie(180, 100);
     music = load_midi(musicPath);

@@ -93,3 +93,7 @@ private:
 
 // The background picture of a battle in the given area.
 const char* backgroundPathFor(int areaIndex);
+
+// How a battle gets its background: the picture file, or the program ends.
+// The battle simulator, which never draws, puts a blank picture instead.
+extern BITMAP* (*loadBattleBackground)(const char* path);
