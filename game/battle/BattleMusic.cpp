@@ -12,6 +12,10 @@ void stopMusic() {
     if (playerAvailable()) stop_midi();
 }
 
+void seekMusic(int position) {
+    if (playerAvailable()) midi_seek(position);
+}
+
 void freeMusic(MIDI* music) {
     // A null tune would equal "nothing playing" inside destroy_midi, which
     // then stops the player; only real tunes are worth the call.

@@ -7,5 +7,6 @@
 // nothing instead of crashing.
 void playLoopingMusic(MIDI* music);
 void stopMusic();
+void seekMusic(int position);
 void freeMusic(MIDI* music);
 void playSoundEffect(SAMPLE* sample);

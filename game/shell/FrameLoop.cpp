@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "game/battle/Battle.h"
+#include "game/battle/BattleMusic.h"
+#include "game/party/Party.h"
 #include "game/shell/Config.h"
 #include "game/shell/Fade.h"
 #include "game/shell/FloatingText.h"
@@ -45,7 +48,7 @@ void drawGameMenu(BITMAP* bitmap) {
 }
 
 void drawBattle(BITMAP* bitmap) {
-    (void)bitmap;  // The battle screen, when a battle exists: game.battle->draw(bitmap).
+    if (game.battle) game.battle->draw(bitmap);
 }
 
 // --- The tick, state by state ---------------------------------------------
@@ -69,9 +72,18 @@ void updateRunningSequence() {
     updateMessageBox();
 }
 
+// Until the in-game menu draws the game-over screen, Enter on it still leads
+// back to the title menu.
+void leaveGameOverOnEnter() {
+    if (!key[KEY_ENTER]) return;
+    game.state = GameOverFade;
+    game.fadeDirection = FadeOut;
+}
+
 void updateMenus() {
     updateMapArea();
     updateGameMenu();
+    if (game.state == GameOver && !game.gameMenu) leaveGameOverOnEnter();
 }
 
 void updatePartyDead() {
@@ -86,15 +98,23 @@ void updateGameOverFade() {
     if (!fadeOutFinished()) return;
     game.fadeDirection = FadeIn;
     game.state = TitleMenu;
-    // The finished game goes: delete game.mapArea (then null) and the party is
-    // replaced by a new, empty one.
+    // The finished game goes: delete game.mapArea (then null). The lost
+    // battle, still shown until now, goes before the party it points to.
+    delete game.battle;
+    game.battle = nullptr;
+    delete game.party;
+    game.party = new Party;
     replaceMusic("./data/music/intro.mid");
     game.areaIndex = -1;
 }
 
 void updateInBattle() {
-    // The battle's tick: game.battle->update(); once it isFinished():
-    // state = BattleOutro, fadeDirection = FadeOut, stop_midi().
+    if (!game.battle) return;
+    game.battle->update();
+    if (!game.battle->isFinished()) return;
+    game.state = BattleOutro;
+    game.fadeDirection = FadeOut;
+    stopMusic();
 }
 
 void updateAreaTitle() {
@@ -151,8 +171,12 @@ void drawBattleOutro() {
         crossFade(game.fadeBuffer, buffer);
         return;
     }
-    // The battle ends here: state = game.battle->returnState; delete the
-    // battle (then null); play_midi(game.music, 1); midi_seek(game.savedMusicPos).
+    // The battle ends here and the map's music goes on where it stopped.
+    game.state = game.battle ? game.battle->returnState : Walking;
+    delete game.battle;
+    game.battle = nullptr;
+    playLoopingMusic(game.music);
+    seekMusic(game.savedMusicPos);
     game.fadeAlpha = 255;
     game.fadeDirection = FadeIn;
 }

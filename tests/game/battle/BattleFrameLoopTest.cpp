@@ -1,0 +1,110 @@
+#include "BattleFixture.h"
+#include "game/battle/BattleStart.h"
+#include "game/shell/Colours.h"
+#include "game/shell/FrameLoop.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+
+namespace {
+
+// The battle states as the frame loop runs them.
+class BattleFrameLoop : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        buffer = create_bitmap(640, 480);
+        game.fadeBuffer = create_bitmap(640, 480);
+        game.fadeAlpha = 255;
+        game.fadeDirection = Hold;
+        game.lastFadeTick = 0;
+    }
+    void TearDown() override {
+        destroy_bitmap(buffer);
+        destroy_bitmap(game.fadeBuffer);
+        buffer = nullptr;
+        game.fadeBuffer = nullptr;
+        BattleFixture::TearDown();
+    }
+    void frame(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            ++tickCounter;
+            update();
+            drawFrame();
+        }
+    }
+};
+
+TEST_F(BattleFrameLoop, EncounterCrossFadesIntoTheBattleAndAVictoryBackToTheMap) {
+    addMember("Caspar", 50, 50);
+    addType(1, 10);
+    MonsterGroup group = makeGroup({1});
+    game.state = Walking;
+    beginBattle(&group, "./data/music/battle.mid");
+    battle = game.battle;
+    ASSERT_EQ(BattleIntro, game.state);
+    int ticks = 0;
+    while (game.state == BattleIntro && ticks < 300) {
+        frame();
+        ++ticks;
+    }
+    EXPECT_EQ(InBattle, game.state);
+    EXPECT_GE(ticks, 100);
+    EXPECT_EQ(255, game.fadeAlpha);
+    EXPECT_EQ(colour::white, getpixel(buffer, 230, 400)) << "the battle screen is in the buffer";
+
+    battle->monsters[0]->stats->hp = 0;
+    battle->monsters[0]->alpha = 0;
+    frame(3);
+    ASSERT_EQ(Victory, battle->phase);
+    holdKey(KEY_ENTER);
+    frame();
+    releaseKeys();
+    EXPECT_EQ(BattleOutro, game.state);
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+    ticks = 0;
+    while (game.state == BattleOutro && ticks < 300) {
+        frame();
+        ++ticks;
+    }
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(nullptr, game.battle);
+    EXPECT_EQ(255, game.fadeAlpha);
+    battle = nullptr;
+}
+
+TEST_F(BattleFrameLoop, EscapedBattleReturnsToTheStateItCameFrom) {
+    addMember("Caspar", 50, 50);
+    addType(1, 10);
+    startBattle({1});
+    battle->returnState = RunningSequence;
+    game.state = InBattle;
+    battle->finished = true;
+    frame();
+    ASSERT_EQ(BattleOutro, game.state);
+    for (int i = 0; i < 300 && game.state == BattleOutro; ++i) frame();
+    EXPECT_EQ(RunningSequence, game.state);
+    EXPECT_EQ(nullptr, game.battle);
+    battle = nullptr;
+}
+
+TEST_F(BattleFrameLoop, WipedPartyShowsTheBattleWhileFadingAndGameOverLeavesOnEnter) {
+    addMember("Caspar", 0, 50);
+    addType(1, 10);
+    startBattle({1});
+    game.state = InBattle;
+    frame();
+    EXPECT_EQ(PartyDead, game.state);
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+    frame();
+    EXPECT_EQ(colour::white, getpixel(buffer, 230, 400)) << "the lost battle is still drawn";
+    game.state = GameOver;
+    game.fadeDirection = Hold;
+    frame();
+    EXPECT_EQ(GameOver, game.state);
+    holdKey(KEY_ENTER);
+    frame();
+    EXPECT_EQ(GameOverFade, game.state);
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+}
+
+}  // namespace
