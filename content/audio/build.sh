@@ -4,9 +4,10 @@
 #
 #   bash build.sh <data-dir>      (env: PYTHON, TOOLS_BIN, GAME_DIR)
 #
-# Tunes are ABC text (tunes/*.abc) made into MIDI with abc2midi; each is checked
-# for bar lengths, for voices that end together (so the loop is clean), for its
-# playing time and, rendered through timidity with freepats, for real sound.
+# Tunes are ABC text (tunes/*.abc) made into MIDI with abc2midi, their ends trimmed
+# to the last bar line so the loop keeps time; each is checked for bar lengths,
+# for voices that end together, for its playing time and, rendered through
+# timidity with freepats, for real sound.
 # The samples are made with sox. The patch set holds just the freepats
 # instruments the tunes use, packed by pat2dat into one datafile.
 set -euo pipefail
@@ -43,7 +44,7 @@ build_tune() {
 }
 
 # Prints "<voices' end spread in ticks> <seconds>" of a MIDI file.
-midi_timing() { "$python" "$here/midi_timing.py" "$1"; }
+midi_timing() { "$python" "$here/midi_loop.py" timing "$1"; }
 
 check_tune() {
     local name=$1 mid=$2 spread seconds
@@ -62,6 +63,7 @@ check_tune() {
 for abc in "$here"/tunes/*.abc; do
     name=$(basename "$abc" .abc)
     build_tune "$abc" "$music/$name.mid"
+    "$python" "$here/midi_loop.py" trim "$music/$name.mid"
     check_tune "$name" "$music/$name.mid"
 done
 
