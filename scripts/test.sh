@@ -8,7 +8,7 @@ bash scripts/setup.sh
 echo "== Sanitizer build (address, undefined) =="
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFM_SANITIZE=ON -DFM_DATA=OFF -DFM_BENCHMARKS=OFF
 cmake --build build-sanitize -j"$(nproc)"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize -L unit --output-on-failure -j"$(nproc)"
+ctest --test-dir build-sanitize -L unit --output-on-failure -j"$(nproc)"
 
 echo "== All tests =="
 ctest --test-dir build --output-on-failure
