@@ -34,6 +34,8 @@ void startSound() {
     if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0) return;
     allegro_message("ERROR:  Failure to install sound.  Attempting to run without sound.\n");
     allegro_message("REPORT:  %s\n", allegro_error);
+    // The silent drivers offer fewer voices than were reserved for a card.
+    reserve_voices(-1, -1);
     if (install_sound(DIGI_NONE, MIDI_NONE, nullptr) != 0)
         fail("ERROR:  Failed to install sound.  Terminating program.\n", false);
 }
