@@ -52,15 +52,19 @@ xv_note "no display: F1 with its report"
 
 # A graphics.mode of two words: the message, then a 640 x 480 window anyway;
 # a sound device that cannot be opened: one warning pair, then silence.
+# "framerate = 1" shows the frame counter in the top-left corner.
 # The window's close button ends the game cleanly.
 dir=$(xv_copy_game_dir)
-printf '[graphics]\nwindowed = TRUE\nmode = 800 600\n[time]\nclock_speed = 60\n' >"$dir/config.ini"
+printf '[graphics]\nwindowed = TRUE\nmode = 800 600\n[time]\nclock_speed = 60\nframerate = 1\n' >"$dir/config.ini"
 printf '[sound]\ndigi_card = ALSA\nmidi_card = DIGI\nalsa_device = fm_no_such_device\n' >"$dir/allegro.cfg"
 xv_start_game "$dir"
 xv_wait_window 30
 size=$(xdotool getwindowgeometry "$XV_WINDOW_ID" | awk '/Geometry/ { print $2 }')
 [ "$size" = "640x480" ] || xv_fail "two-word mode: window is $size, wanted 640x480"
 xv_wait_pixel 5 5 50,50,50 15 || xv_fail "the title screen did not come up without sound"
+xv_shot "$XV_TMP/counter.png"
+counter=$(xv_count_colour "$XV_TMP/counter.png" 255,255,255 160x8+0+0)
+[ "$counter" -gt 150 ] || xv_fail "no frame counter at the top left ($counter white pixels)"
 xv_close_window
 xv_wait_exit 10
 [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "close button: status $XV_EXIT_STATUS"
@@ -69,5 +73,5 @@ expect_count "ERROR:  Incorrect amount of arguments in graphics.mode in config.i
 expect_count "ERROR:  Failure to install sound.  Attempting to run without sound." 1 "no sound device"
 expect_count "REPORT:  " 1 "no sound device"
 if xv_output_has "Failed to install sound"; then xv_fail "silent sound did not start"; fi
-xv_note "two-word mode and no sound device: one message each, the game runs; closed with status 0"
+xv_note "two-word mode and no sound device: one message each, the game runs with its frame counter; closed with status 0"
 echo "PASS test_startup"
