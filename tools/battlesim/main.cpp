@@ -2,13 +2,16 @@
 // prints how the party fares.
 //
 //   battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]
-//             [--game-dir DIR] [--carry] [--max-ticks T]
+//             [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]
 //
 // FILE is a saved-game or new-game file (its PLAYER sections); the monster
 // tables are read from DIR/data (default: the current folder). Several group
-// ids are drawn by weight as a random encounter draws them. With --carry the
-// party keeps its hit points, experience and levels from battle to battle and
-// starts afresh only after a defeat (a run of battles without healing).
+// ids are drawn by weight as a random encounter draws them. With --carry N the
+// party keeps its hit points, experience and levels from battle to battle
+// (no healing) for runs of at most N battles, and starts afresh once a member
+// has fallen: how many fights the party can walk into before it must rest.
+// --level L first raises every member to level L with the game's level-up
+// (the random gains drawn from the seed), as if it had fought its way there.
 #include <allegro.h>
 #include <unistd.h>
 
@@ -27,6 +30,7 @@
 #include "game/battle/Battle.h"
 #include "game/data/Catalogue.h"
 #include "game/data/MonsterGroup.h"
+#include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
 
@@ -38,14 +42,15 @@ struct Options {
     int battles = 1000;
     unsigned seed = 1;
     std::string gameDir = ".";
-    bool carry = false;
+    int carry = 0;  // battles per run without healing; 0 = every battle fresh
+    int level = 0;
     int maxTicks = 60 * 60 * 10;
 };
 
 void usage() {
     fprintf(stderr,
             "usage: battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]\n"
-            "                 [--game-dir DIR] [--carry] [--max-ticks T]\n");
+            "                 [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]\n");
 }
 
 int toInt(const std::string& text, const char* what) {
@@ -80,8 +85,10 @@ Options parseOptions(int argc, char** argv) {
             options.seed = static_cast<unsigned>(toInt(next(), "seed"));
         } else if (arg == "--game-dir") {
             options.gameDir = next();
+        } else if (arg == "--level") {
+            options.level = toInt(next(), "level");
         } else if (arg == "--carry") {
-            options.carry = true;
+            options.carry = toInt(next(), "run length");
         } else if (arg == "--max-ticks") {
             options.maxTicks = toInt(next(), "tick limit");
         } else {
@@ -89,6 +96,8 @@ Options parseOptions(int argc, char** argv) {
         }
     }
     if (options.partyFile.empty() || options.groupIds.empty()) throw std::runtime_error("--party and --group are needed");
+    if (options.carry < 0) throw std::runtime_error("--carry needs a positive run length");
+    if (options.level > 99) throw std::runtime_error("--level is at most 99");
     if (options.battles < 1 || options.maxTicks < 1) throw std::runtime_error("--battles and --max-ticks must be positive");
     return options;
 }
@@ -109,7 +118,7 @@ struct Totals {
     int battles = 0, won = 0, lost = 0, escaped = 0, timedOut = 0;
     std::vector<int> ticks;
     long long damage = 0, levels = 0, hpLeftOnWin = 0, maxHpOnWin = 0;
-    std::vector<int> streaks;  // --carry: battles won before each defeat
+    std::vector<int> streaks;  // --carry: battles won before a member fell
 };
 
 void add(Totals& totals, const BattleOutcome& outcome) {
@@ -145,6 +154,8 @@ void report(const Options& options, const PartyRecord& record, const Totals& tot
     meanTicks /= ticks.size();
     printf("battlesim: %s (%zu members, levels", options.partyFile.c_str(), record.members.size());
     for (const MemberRecord& m : record.members) printf(" %d", m.level);
+    printf(", HP");
+    for (const MemberRecord& m : record.members) printf(" %d", m.maxHp);
     printf(") against group");
     for (int id : options.groupIds) printf(" %d", id);
     printf(", %d battles, seed %u%s\n", totals.battles, options.seed, options.carry ? ", carrying hit points" : "");
@@ -159,12 +170,49 @@ void report(const Options& options, const PartyRecord& record, const Totals& tot
            static_cast<double>(totals.levels) / totals.battles);
     if (options.carry) {
         double mean = 0;
-        for (int s : totals.streaks) mean += s;
+        int whole = 0;
+        for (int s : totals.streaks) {
+            mean += s;
+            if (s == options.carry) whole += 1;
+        }
         if (!totals.streaks.empty()) mean /= totals.streaks.size();
-        printf("  without healing %zu defeats; mean %.1f battles won in a row before one\n", totals.streaks.size(),
-               mean);
+        printf("  without healing mean %.1f battles won before a member falls; %.1f %% of %zu runs won all %d\n",
+               mean, percent(whole, totals.streaks.size()), totals.streaks.size(), options.carry);
     }
     printf("  speed           %.2f s, %.0f battles per second\n", seconds, totals.battles / seconds);
+}
+
+// The record of a party whose members have taken level-ups up to the level.
+PartyRecord raisedTo(const PartyRecord& record, int level) {
+    Party* party = makeParty(record);
+    PartyRecord raised = record;
+    for (size_t i = 0; i < party->members.size(); ++i) {
+        Character* member = party->members[i];
+        StatBlock& s = *member->stats;
+        while (s.level < level) member->levelUp();
+        MemberRecord& m = raised.members[i];
+        m.hp = s.hp;
+        m.maxHp = s.maxHp;
+        m.mp = s.mp;
+        m.maxMp = s.maxMp;
+        m.str = s.str;
+        m.def = s.def;
+        m.luck = s.luck;
+        m.clutch = s.clutch;
+        m.speedPercent = static_cast<int>(s.speed * 100);
+        m.level = s.level;
+        m.xp = s.xp;
+        m.xpNext = s.xpNext;
+    }
+    delete party;
+    return raised;
+}
+
+bool anyoneDown(const Party& party) {
+    for (const Character* member : party.members) {
+        if (member->stats->hp <= 0) return true;
+    }
+    return false;
 }
 
 int run(int argc, char** argv) {
@@ -184,6 +232,7 @@ int run(int argc, char** argv) {
     game.areaIndex = record.areaIndex;
     srand(options.seed);
     Totals totals;
+    if (options.level > 0) record = raisedTo(record, options.level);
     Party* party = makeParty(record);
     int streak = 0;
     auto start = std::chrono::steady_clock::now();
@@ -196,13 +245,13 @@ int run(int argc, char** argv) {
         BattleOutcome outcome = runBattle(party, *group, options.maxTicks);
         add(totals, outcome);
         if (!options.carry) continue;
-        if (outcome.result == Result::Lost || outcome.result == Result::TimedOut) {
+        bool fell = outcome.result != Result::Won || anyoneDown(*party);
+        if (!fell) streak += 1;
+        if (fell || streak == options.carry) {
             totals.streaks.push_back(streak);
             streak = 0;
             delete party;
             party = makeParty(record);
-        } else {
-            streak += 1;
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
