@@ -17,14 +17,11 @@ trap 'rm -rf "$work"' EXIT
 "$py" "$here/art/make_art.py" "$data" "$work" "$here/maps"
 
 # maps: one .fmp and one area .dat per Tiled map
-mapc=${TOOLS_BIN:-}/mapc
-if [ -x "$mapc" ]; then
-  for map in "$here"/maps/*.tmj; do
-    "$mapc" "$map" "$data" --image-dir "$work"
-  done
-else
-  echo "world: WARNING: map compiler '$mapc' not built; maps skipped" >&2
-fi
+mapc=${TOOLS_BIN:?TOOLS_BIN must name the build tools folder}/mapc
+[ -x "$mapc" ] || { echo "world: the map compiler '$mapc' is not built" >&2; exit 1; }
+for map in "$here"/maps/*.tmj; do
+  "$mapc" "$map" "$data" --image-dir "$work"
+done
 
 # the new game: the saved-game format, converted from its text source
 if [ -n "${TALLYCONVERT:-}" ] && [ -x "$TALLYCONVERT" ]; then
