@@ -214,10 +214,13 @@ def headgear(style, ramp, level=3, accent=None):
         _poly(c, [(4, 15), (6, 7), (12, 4), (18, 7), (20, 15)], ramp, level, bevel=3)
         _line(c, [(3, 16), (21, 16)], 3, ramp, level - 1)
     elif style == "hood":
-        _poly(c, [(3, 22), (4, 10), (9, 3), (15, 3), (20, 10), (21, 22), (16, 18), (8, 18)], ramp, level, bevel=3)
-        _oval(c, (8, 9, 16, 19), "ice", 0, bevel=1, seam=False, dither=False)
+        # shoulder drape, then the cowl with its shadowed opening
+        _poly(c, [(2, 23), (4, 17), (20, 17), (22, 23)], ramp, level - 1, bevel=2)
+        _poly(c, [(5, 19), (5, 9), (9, 3), (13, 1), (17, 4), (20, 10), (19, 19), (12, 21)], ramp, level, bevel=3.5)
+        _oval(c, (8, 8, 16, 18), "purple", 0, bevel=1, seam=False, dither=False)
+        c.dots([(9, 9), (10, 8), (11, 8)], ramp, level + 1)
         if accent:
-            _poly(c, [(10, 3), (12, 0), (14, 3)], accent, 2, bevel=1)
+            _poly(c, [(11, 1), (16, 0), (14, 4)], accent, 2, bevel=1)
     elif style == "helm":
         _poly(c, [(4, 18), (4, 10), (8, 4), (16, 4), (20, 10), (20, 18)], ramp, level, bevel=3)
         _line(c, [(11, 9), (11, 20)], 2, ramp, level - 1)
