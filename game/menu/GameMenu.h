@@ -1,0 +1,105 @@
+#pragma once
+
+#include <allegro.h>
+
+#include <vector>
+
+#include "game/menu/ItemTab.h"
+#include "game/menu/MenuMode.h"
+#include "game/shell/ParticleField.h"
+
+class Character;
+class Item;
+class MessageBox;
+class Party;
+
+// The one object behind every full-screen menu of the running game: the main
+// menu, the item and equipment screens, the choice of an item's user, the
+// shop, the save prompt and the game-over screen.
+class GameMenu {
+public:
+    ItemTab tabs[5];
+    std::vector<Item*> listItems;  // what the list panel shows
+    std::vector<Item*> shopStock;  // the open shop's goods
+    int cursor = 0;                // index into listItems
+    Item* selectedItem = nullptr;  // what the status panel previews and Enter acts on
+    int visibleTabs = 3;
+    int nextVisibleTabs = 3;
+    MenuMode mode = MainMenu;
+    MenuMode returnMode = MainMenu;     // where ChooseUser goes back to
+    MenuMode modeAfterTabs = MainMenu;  // where the tab animation ends
+    Party* party = nullptr;             // not owned
+    Character* shownCharacter = nullptr;  // the member on the status panel; not owned
+    ParticleField particles;
+    BITMAP* dimmer = nullptr;     // owned; black, laid at half strength over the scene
+    MessageBox* infoBox = nullptr;  // owned; item descriptions and the shop's words
+    bool shopOpen = false;
+    bool showInfoBox = false;
+    int lastInputTick = 0;
+    int inputDelay = 0;
+    int leaderMapX = 0, leaderMapY = 0;
+    bool canGoLeft = false, canGoRight = false;
+    // Whether the last Y in the save prompt wrote the save.
+    bool saveSucceeded = false;
+
+    explicit GameMenu(Party* party);
+    ~GameMenu();
+    GameMenu(const GameMenu&) = delete;
+    GameMenu& operator=(const GameMenu&) = delete;
+
+    // The map opens the menu: remember where the leader stood.
+    void rememberLeader();
+    void clearParticles();
+    void openShop(const std::vector<Item*>& stock, const char* greeting);
+
+    // Once per tick in the menu, save prompt and game-over states.
+    void update();
+    // Once per frame in those states and while the game-over screen fades.
+    void draw(BITMAP* bitmap);
+
+    // The contents of the list panel whose top-left corner is (x0, y0).
+    void drawListPanel(BITMAP* bitmap, int x0, int y0);
+
+private:
+    // Per-tick steps.
+    void readKeys();
+    void dropUsedUpEntry();
+    void updateMemberArrows();
+    void updateTabs();
+    void finishTabStage();
+    void followCursor();
+
+    // Key handlers, by game state and menu mode.
+    void readMenuKeys();
+    void readGameOverKeys();
+    void handleMainMenu();
+    void handleItemList();
+    void handleChooseUser();
+    void handleEquipList();
+    void handleShop();
+    void handleShopMenu();
+    void handleBuyList();
+    void handleSellList();
+    void handleMemberChange();
+    void showMember(Character* member);
+    void startTabs(MenuMode after, int tabCount);
+    void returnToMap();
+
+    // Drawing.
+    void drawBoxes(BITMAP* bitmap, int x0, int y0) const;
+    void drawPromptTexts(BITMAP* bitmap, int x0, int y0) const;
+    void drawListEntries(BITMAP* bitmap, int x0, int y0) const;
+    void drawListEntry(BITMAP* bitmap, int index, int x0, int y) const;
+    void drawStatusPanel(BITMAP* bitmap);
+    void drawTabs(BITMAP* bitmap, int x, int y) const;
+    void drawStatistics(BITMAP* bitmap, int x, int y) const;
+    void drawMemberSummary(BITMAP* bitmap, int x, int y);
+    void drawArrows(BITMAP* bitmap, int x, int y) const;
+
+    int memberIndex() const;
+    bool hasEntryAtCursor() const;
+    Item* entryAtCursor() const;
+};
+
+// The Up/Down rule that every list of the menu shares.
+void stepListCursor(int& cursor, int count);

@@ -1,0 +1,62 @@
+#include "game/menu/GameMenu.h"
+#include "game/menu/MenuText.h"
+#include "game/menu/MessageBox.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/shell/Colours.h"
+#include "game/shell/Game.h"
+
+namespace {
+const int dimmerStrength = 128;
+const int boxStrength = 164;
+}  // namespace
+
+void GameMenu::draw(BITMAP* bitmap) {
+    const int x0 = screenWidth() / 2 - 100;
+    const int y0 = screenHeight() / 2 - 150;
+    // The map does not draw the leader while the save prompt is up.
+    if (game.state == SavePrompt && party && party->leader) party->leader->draw(bitmap);
+    set_trans_blender(0, 0, 0, dimmerStrength);
+    draw_trans_sprite(bitmap, dimmer, 0, 0);
+    if (game.state != SavePrompt && !shopOpen) particles.draw(bitmap);
+    drawBoxes(bitmap, x0, y0);
+    drawListPanel(bitmap, x0, y0);
+    if (showInfoBox) infoBox->draw(bitmap);
+    if (game.state == SavePrompt || game.state == GameOver || game.state == GameOverFade)
+        drawPromptTexts(bitmap, x0, y0);
+    else if (mode != ShopMenu)
+        drawStatusPanel(bitmap);
+}
+
+// The list box with its title strip above it.
+void GameMenu::drawBoxes(BITMAP* bitmap, int x0, int y0) const {
+    set_trans_blender(0, 0, 0, boxStrength);
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    const int fill = game.state == GameOver ? colour::darkRed : colour::darkBlue;
+    rectfill(bitmap, x0, y0 - 12, x0 + 200, y0, fill);
+    rectfill(bitmap, x0, y0, x0 + 200, y0 + 100, fill);
+    drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
+    rect(bitmap, x0 + 1, y0 - 11, x0 + 201, y0 + 1, colour::black);
+    rect(bitmap, x0, y0 - 12, x0 + 200, y0, colour::white);
+    rect(bitmap, x0 + 1, y0 + 1, x0 + 201, y0 + 101, colour::black);
+    rect(bitmap, x0, y0, x0 + 200, y0 + 100, colour::white);
+}
+
+void GameMenu::drawPromptTexts(BITMAP* bitmap, int x0, int y0) const {
+    if (game.state == SavePrompt) {
+        if (mode == MainMenu) {
+            drawShadowText(bitmap, "Save Game?", colour::yellow, x0 + 65, y0 - 10);
+            drawHotkeyLabel(bitmap, "Yes", x0 + 45, y0 + 50);
+            drawHotkeyLabel(bitmap, "No", x0 + 135, y0 + 50);
+        } else if (mode == Saved) {
+            if (saveSucceeded)
+                drawShadowText(bitmap, "Saved!", colour::green, x0 + 67, y0 + 20);
+            else
+                drawShadowText(bitmap, "Save failed!", colour::red, x0 + 52, y0 + 20);
+            drawShadowText(bitmap, "Press Enter to continue.", colour::yellow, x0 + 5, y0 + 90);
+        }
+        return;
+    }
+    drawShadowText(bitmap, "Game Over...", colour::white, x0 + 62, y0 + 20);
+    drawShadowText(bitmap, "Press Enter to continue.", colour::yellow, x0 + 5, y0 + 90);
+}

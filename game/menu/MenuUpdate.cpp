@@ -1,0 +1,103 @@
+#include "game/menu/GameMenu.h"
+
+#include <algorithm>
+
+#include "game/data/Item.h"
+#include "game/menu/MessageBox.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/shell/Ticks.h"
+
+namespace {
+// Each tab starts moving once its neighbour has passed this height.
+const int tabHandOverHeight = 20;
+// A rising tab animation ends once its last tab is above this height.
+const int tabsRisenHeight = 30;
+const int fullTabHeight = 52;
+}  // namespace
+
+void GameMenu::update() {
+    readKeys();
+    particles.update();
+    if (shownCharacter) shownCharacter->tickUpdate();
+    infoBox->update();
+    if (mode != BuyList) dropUsedUpEntry();
+    updateMemberArrows();
+    updateTabs();
+    finishTabStage();
+    followCursor();
+}
+
+// The last copy was used, sold or equipped.
+void GameMenu::dropUsedUpEntry() {
+    if (hasEntryAtCursor() && party && party->count(listItems[cursor]) <= 0)
+        listItems.erase(listItems.begin() + cursor);
+}
+
+void GameMenu::updateMemberArrows() {
+    int index = memberIndex();
+    canGoLeft = index > 0;
+    canGoRight = party && index >= 0 && index < party->memberCount() - 1;
+}
+
+void GameMenu::updateTabs() {
+    for (int i = 0; i < 5; ++i) {
+        ItemTab& tab = tabs[i];
+        if (tickCounter != tab.tick) {
+            tab.tick = tickCounter;
+            tab.stepHeight();
+            tab.count = party ? party->count(tab.item) : 0;
+            if (tab.count > 0) tab.countText = "x" + std::to_string(tab.count);
+        }
+        if (i < 3) tab.item = shownCharacter ? shownCharacter->quickItem(i) : nullptr;
+        bool hasNext = i < visibleTabs - 1;
+        if (mode == TabsClosing && hasNext && tab.height < tabHandOverHeight)
+            tabs[i + 1].targetHeight = 0;
+        if (mode == TabsOpening && hasNext && tab.height > tabHandOverHeight)
+            tabs[i + 1].targetHeight = fullTabHeight;
+    }
+}
+
+// The tabs fold down one after the other, then rise again one after the
+// other, possibly in a different number.
+void GameMenu::finishTabStage() {
+    const ItemTab& last = tabs[visibleTabs - 1];
+    if (mode == TabsClosing && last.height <= tabHandOverHeight) {
+        tabs[0].targetHeight = fullTabHeight;
+        mode = TabsOpening;
+        visibleTabs = nextVisibleTabs;
+    } else if (mode == TabsOpening && last.height > tabsRisenHeight) {
+        mode = modeAfterTabs;
+    }
+}
+
+// Keeps the selection and the description on the entry at the cursor. An
+// empty list leaves the cursor at 0, never before the first entry.
+void GameMenu::followCursor() {
+    int count = static_cast<int>(listItems.size());
+    if (cursor >= count) cursor = count - 1;
+    if (cursor < 0) cursor = 0;
+    if (mode == EquipList) {
+        if (hasEntryAtCursor()) selectedItem = listItems[cursor];
+        if (shownCharacter) {
+            tabs[0].item = shownCharacter->weapon;
+            tabs[1].item = shownCharacter->armour;
+            tabs[2].item = shownCharacter->helmet;
+            tabs[3].item = shownCharacter->shield;
+            tabs[4].item = shownCharacter->accessory;
+        }
+    }
+    bool listMode = mode == ItemList || mode == BuyList || mode == SellList || mode == EquipList;
+    if (listMode && listItems.empty()) infoBox->setText("");
+    if (!listItems.empty()) {
+        selectedItem = listItems[cursor];
+        if (selectedItem) infoBox->setText(selectedItem->description.c_str());
+    }
+}
+
+void stepListCursor(int& cursor, int count) {
+    if (key[KEY_DOWN] && cursor < count - 1) ++cursor;
+    if (key[KEY_UP] && cursor > 0) --cursor;
+    if (cursor >= count) cursor = count - 1;
+    if (cursor < 0) cursor = 0;
+}

@@ -1,0 +1,74 @@
+#include "game/menu/GameMenu.h"
+
+#include "game/data/Item.h"
+#include "game/menu/MessageBox.h"
+#include "game/party/Party.h"
+
+namespace {
+const int shopKeyDelay = 5;
+const int leaveListDelay = 10;
+const int tradeDelay = 15;
+}  // namespace
+
+// One branch per tick: leaving a list must not also leave the shop.
+void GameMenu::handleShop() {
+    inputDelay = shopKeyDelay;
+    switch (mode) {
+        case ShopMenu: handleShopMenu(); break;
+        case BuyList: handleBuyList(); break;
+        case SellList: handleSellList(); break;
+        default: break;
+    }
+    if (mode != ShopMenu && mode != BuyList && mode != SellList) return;
+    int count = static_cast<int>(listItems.size());
+    if (key[KEY_DOWN] && cursor < count - 1) ++cursor;
+    if (key[KEY_UP] && cursor > 0) --cursor;
+}
+
+void GameMenu::handleShopMenu() {
+    if (key[KEY_Q] || key[KEY_R]) {
+        mode = MainMenu;
+        returnToMap();
+        shopOpen = false;
+        showInfoBox = false;
+        infoBox->setText("");
+        // The next visit to the menu previews nothing from the shop.
+        selectedItem = nullptr;
+        shopStock.clear();
+    } else if (key[KEY_B]) {
+        listItems = shopStock;
+        mode = BuyList;
+    } else if (key[KEY_S]) {
+        mode = SellList;
+        listItems = party->distinctConsumables();
+        std::vector<Item*> equipment = party->distinctEquipment();
+        listItems.insert(listItems.end(), equipment.begin(), equipment.end());
+    }
+}
+
+void GameMenu::handleBuyList() {
+    if (key[KEY_Q] || key[KEY_R]) {
+        mode = ShopMenu;
+        inputDelay = leaveListDelay;
+        infoBox->setText("Thank you for your time!");
+        listItems.clear();
+        return;
+    }
+    if (!key[KEY_ENTER]) return;
+    if (selectedItem && hasEntryAtCursor() && party->gold - selectedItem->price() >= 0)
+        party->buy(selectedItem);
+    inputDelay = tradeDelay;
+}
+
+void GameMenu::handleSellList() {
+    if (key[KEY_Q] || key[KEY_R]) {
+        mode = ShopMenu;
+        inputDelay = leaveListDelay;
+        infoBox->setText("An excellent trade!");
+        listItems.clear();
+        return;
+    }
+    if (!key[KEY_ENTER]) return;
+    if (selectedItem && hasEntryAtCursor()) party->sell(selectedItem);
+    inputDelay = tradeDelay;
+}

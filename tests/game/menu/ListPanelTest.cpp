@@ -1,0 +1,183 @@
+#include <string>
+
+#include "MenuFixture.h"
+#include "game/menu/MenuText.h"
+
+namespace {
+
+using namespace menutest;
+
+class ListPanel : public MenuFixture {
+protected:
+    std::vector<Item*> numbered(int count, int kind = Consumable) {
+        std::vector<Item*> list;
+        for (int i = 0; i < count; ++i) {
+            char name[16];
+            snprintf(name, sizeof name, "Thing%02d", i);
+            list.push_back(item(100 + i, kind, name, 10));
+        }
+        return list;
+    }
+    void drawPanel() {
+        clear_to_color(canvas, pack(40, 40, 40));
+        menu->drawListPanel(canvas, x0, y0);
+    }
+    std::string nameOf(int index) const {
+        char name[16];
+        snprintf(name, sizeof name, "Thing%02d", index);
+        return name;
+    }
+    // The entry drawn on row k of a list (k from 0), in the name's colour.
+    bool rowShows(int k, int index, int colour, int headingOffset = 0) const {
+        return showsText(nameOf(index).c_str(), colour, x0 + 5, y0 + 4 + 10 * k + headingOffset);
+    }
+    bool rowHasBar(int k, int headingOffset = 0) const {
+        int y = y0 + 4 + 10 * k + headingOffset;
+        return getpixel(canvas, x0 + 1, y - 2) == colour::blue &&
+               getpixel(canvas, x0 + 150, y + 3) == colour::darkBlue;
+    }
+};
+
+struct Shown {
+    int count;
+    int cursor;
+    int first;  // the entry on the top row
+    int last;   // the last entry drawn
+};
+
+class ListPanelFirstShown : public ListPanel, public ::testing::WithParamInterface<Shown> {};
+
+TEST_P(ListPanelFirstShown, ShowsTheDesignedWindowWithTheBarOnTheCursor) {
+    const Shown s = GetParam();
+    menu->listItems = numbered(s.count);
+    for (Item* thing : menu->listItems) carry(thing);
+    menu->mode = ItemList;
+    menu->cursor = s.cursor;
+    drawPanel();
+    for (int index = s.first; index <= s.last; ++index) {
+        int k = index - s.first;
+        int colour = index == s.cursor ? colour::green : colour::white;
+        EXPECT_TRUE(rowShows(k, index, colour)) << "row " << k << " should show entry " << index;
+        EXPECT_EQ(index == s.cursor, rowHasBar(k)) << "row " << k;
+    }
+    // Nothing below the last entry drawn.
+    int after = s.last - s.first + 1;
+    if (after < 10) {
+        EXPECT_FALSE(rowHasBar(after));
+    }
+    EXPECT_TRUE(showsText("Press 'R' to return...", colour::yellow, x0 + 5, y0 - 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListPanelFirstShown,
+                         ::testing::Values(Shown{4, 2, 0, 3}, Shown{15, 0, 0, 9}, Shown{15, 3, 3, 12},
+                                           Shown{15, 7, 5, 14}));
+
+TEST_F(ListPanel, BuyListNearItsEndDrawsTheLastTenUnderTheHeadings) {
+    party.gold = 1000;
+    menu->shopOpen = true;
+    menu->listItems = numbered(12);
+    menu->mode = BuyList;
+    menu->cursor = 11;
+    drawPanel();
+    for (int index = 2; index <= 11; ++index)
+        EXPECT_TRUE(rowShows(index - 2, index, index == 11 ? colour::green : colour::white, 10))
+            << "entry " << index;
+    EXPECT_TRUE(showsText("Item", colour::yellow, x0 + 5, y0 + 4));
+    EXPECT_TRUE(showsText("GP", colour::yellow, x0 + 192 - 16, y0 + 4));
+}
+
+TEST_F(ListPanel, BuyPricesThePartyCannotPayAreRedOnceAnEntryIsSelected) {
+    party.gold = 80;
+    Item* dear = item(30, Consumable, "Dear", 100);
+    Item* fair = item(31, Consumable, "Fair", 80);
+    menu->listItems = {dear, fair};
+    menu->mode = BuyList;
+    drawPanel();
+    // Nothing selected yet: every price green.
+    EXPECT_TRUE(showsText("100", colour::green, x0 + 192 - 24, y0 + 14));
+    menu->selectedItem = dear;
+    drawPanel();
+    EXPECT_TRUE(showsText("100", colour::red, x0 + 192 - 24, y0 + 14));
+    EXPECT_TRUE(showsText("80", colour::green, x0 + 192 - 16, y0 + 24));
+}
+
+TEST_F(ListPanel, SellListPaysHalfThePriceTruncated) {
+    Item* sword = item(20, Weapon, "Sword", 25);
+    carry(sword);
+    menu->listItems = {sword};
+    menu->mode = SellList;
+    drawPanel();
+    EXPECT_TRUE(showsText("12", colour::green, x0 + 192 - 16, y0 + 14));
+}
+
+TEST_F(ListPanel, OtherListsShowThePartysCount) {
+    Item* herb = item(1, Consumable, "Herb", 10);
+    carry(herb, 3);
+    menu->listItems = {herb};
+    menu->mode = ItemList;
+    drawPanel();
+    EXPECT_TRUE(showsText("3", colour::green, x0 + 192 - 8, y0 + 4));
+}
+
+TEST_F(ListPanel, EquipmentTheShownMemberMayNotUseHasARedName) {
+    Item* staff = item(40, Weapon, "Staff", 10, 2);  // Melchior's
+    Item* blade = item(20, Weapon, "Blade", 10, 1);  // Caspar's
+    carry(staff);
+    carry(blade);
+    menu->listItems = {staff, blade};
+    menu->mode = EquipList;
+    menu->cursor = 1;
+    drawPanel();
+    EXPECT_TRUE(showsText("Staff", colour::red, x0 + 5, y0 + 4));
+    EXPECT_TRUE(showsText("Blade", colour::green, x0 + 5, y0 + 14));
+}
+
+TEST_F(ListPanel, MainMenuAndShopShowTheirButtons) {
+    drawPanel();
+    EXPECT_TRUE(showsText("Main Menu", colour::yellow, x0 + 5, y0 - 10));
+    const char* rest[5] = {"tem", "quip", "arty Leader", "eturn to Game", "uit Game"};
+    const char* keys[5] = {"I", "E", "P", "R", "Q"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(showsText(keys[i], colour::green, x0 + 5, y0 + 5 + 10 * i)) << keys[i];
+        EXPECT_TRUE(showsText(rest[i], colour::white, x0 + 13, y0 + 5 + 10 * i)) << rest[i];
+    }
+    menu->mode = ShopMenu;
+    drawPanel();
+    EXPECT_TRUE(showsText("Shop", colour::yellow, x0 + 5, y0 - 10));
+    EXPECT_TRUE(showsText("B", colour::green, x0 + 5, y0 + 5));
+    EXPECT_TRUE(showsText("ell", colour::white, x0 + 13, y0 + 15));
+    EXPECT_TRUE(showsText("Q", colour::green, x0 + 5, y0 + 25));
+}
+
+TEST_F(ListPanel, SavePromptAndGameOverDrawNothingHere) {
+    for (int state : {SavePrompt, GameOver}) {
+        game.state = state;
+        drawPanel();
+        for (int y = y0 - 12; y < y0 + 100; ++y)
+            for (int x = x0; x < x0 + 200; ++x)
+                ASSERT_EQ(pack(40, 40, 40), getpixel(canvas, x, y)) << state;
+    }
+}
+
+TEST(ListCursorStep, MovesOneEntryAndStaysInsideTheList) {
+    headless::resetInput();
+    int cursor = 0;
+    key[KEY_UP] = 1;
+    stepListCursor(cursor, 3);
+    EXPECT_EQ(0, cursor);
+    key[KEY_UP] = 0;
+    key[KEY_DOWN] = 1;
+    stepListCursor(cursor, 3);
+    stepListCursor(cursor, 3);
+    stepListCursor(cursor, 3);
+    EXPECT_EQ(2, cursor);
+    key[KEY_DOWN] = 0;
+    cursor = 7;
+    stepListCursor(cursor, 3);
+    EXPECT_EQ(2, cursor) << "a cursor beyond a shortened list comes back to its last entry";
+    stepListCursor(cursor, 0);
+    EXPECT_EQ(0, cursor) << "an empty list never moves the cursor before the first entry";
+    headless::resetInput();
+}
+
+}  // namespace

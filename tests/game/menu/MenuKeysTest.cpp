@@ -1,0 +1,286 @@
+#include <algorithm>
+
+#include "MenuFixture.h"
+#include "game/menu/MessageBox.h"
+
+namespace {
+
+using namespace menutest;
+
+class MenuKeys : public MenuFixture {
+protected:
+    bool listed(const Item* thing) const {
+        return std::find(menu->listItems.begin(), menu->listItems.end(), thing) != menu->listItems.end();
+    }
+};
+
+TEST_F(MenuKeys, ItemKeyListsTheDistinctConsumablesAndShowsTheDescription) {
+    Item* herb = item(1, Consumable, "Herb");
+    Item* ether = item(4, Consumable, "Ether");
+    carry(herb, 2);
+    carry(ether);
+    carry(item(20, Weapon, "Sword"));
+    press(KEY_I);
+    EXPECT_EQ(ItemList, menu->mode);
+    ASSERT_EQ((std::vector<Item*>{herb, ether}), menu->listItems);
+    EXPECT_TRUE(menu->showInfoBox);
+    EXPECT_EQ(herb, menu->selectedItem);
+    EXPECT_EQ("About Herb", menu->infoBox->text);
+    press(KEY_DOWN);
+    EXPECT_EQ(1, menu->cursor);
+    EXPECT_EQ(ether, menu->selectedItem);
+    press(KEY_R);
+    EXPECT_EQ(MainMenu, menu->mode);
+    EXPECT_TRUE(menu->listItems.empty());
+    EXPECT_FALSE(menu->showInfoBox);
+}
+
+TEST_F(MenuKeys, UsingTheLastCopyRemovesTheLineAndEmptiesQuickSlotsOnTheSameTick) {
+    Item* herb = item(1, Consumable, "Herb");
+    herb->bonuses->hp = 30;
+    Item* ether = item(4, Consumable, "Ether");
+    carry(herb);
+    carry(ether);
+    caspar->stats->hp = 20;
+    press(KEY_I);
+    key[KEY_1] = 1;  // herb into Caspar's first quick slot
+    press(KEY_2);
+    key[KEY_1] = 0;
+    EXPECT_EQ(herb, caspar->quickItem(0));
+    EXPECT_EQ(herb, caspar->quickItem(1));
+    tick();
+    EXPECT_EQ("x1", menu->tabs[0].countText);
+    press(KEY_ENTER);
+    ASSERT_EQ(ChooseUser, menu->mode);
+    EXPECT_EQ(ItemList, menu->returnMode);
+    press(KEY_ENTER);
+    EXPECT_EQ(50, caspar->stats->hp);
+    EXPECT_EQ(std::vector<Item*>{ether}, menu->listItems);
+    // Back in the item list in the same tick, the held Enter picks the next
+    // entry at once: that is how holding Enter keeps using items.
+    EXPECT_EQ(ChooseUser, menu->mode);
+    EXPECT_EQ(ether, menu->selectedItem);
+    EXPECT_EQ(nullptr, caspar->quickItem(0));
+    EXPECT_EQ(nullptr, caspar->quickItem(1));
+    EXPECT_EQ(0, menu->tabs[0].count);
+}
+
+TEST_F(MenuKeys, HoldingEnterInTheItemListUsesAgainEverySixTicks) {
+    Item* herb = item(1, Consumable, "Herb");
+    carry(herb, 5);
+    press(KEY_I);
+    key[KEY_ENTER] = 1;
+    ticks(24);
+    key[KEY_ENTER] = 0;
+    int used = 5 - party.count(herb);
+    EXPECT_GE(used, 3);
+    EXPECT_LE(used, 4);
+}
+
+TEST_F(MenuKeys, QuickSlotKeyChoosesAUserForTheTabItem) {
+    Item* herb = item(1, Consumable, "Herb");
+    herb->bonuses->hp = 10;
+    carry(herb);
+    caspar->setQuickItem(2, herb);
+    tick();
+    press(KEY_3);
+    EXPECT_EQ(ChooseUser, menu->mode);
+    EXPECT_EQ(MainMenu, menu->returnMode);
+    EXPECT_EQ(herb, menu->selectedItem);
+    EXPECT_EQ(15, menu->inputDelay);
+    press(KEY_RIGHT);
+    EXPECT_EQ(melchior, menu->shownCharacter);
+    EXPECT_EQ(ChooseUser, menu->mode);
+    press(KEY_ENTER);
+    EXPECT_EQ(60, melchior->stats->hp);
+    EXPECT_EQ(50, caspar->stats->hp);
+    EXPECT_EQ(0, party.count(herb));
+    EXPECT_EQ(nullptr, menu->selectedItem);
+    EXPECT_EQ(MainMenu, menu->mode);
+}
+
+// R hands the mode back to the main menu, whose own R then runs in the same tick.
+TEST_F(MenuKeys, ReturnFromChoosingAUserOfAQuickSlotGoesBackToTheMap) {
+    Item* herb = item(1, Consumable, "Herb");
+    carry(herb);
+    caspar->setQuickItem(0, herb);
+    tick();
+    press(KEY_1);
+    press(KEY_R);
+    EXPECT_EQ(MainMenu, menu->mode);
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(nullptr, menu->selectedItem);
+    EXPECT_EQ(1, party.count(herb));
+}
+
+TEST_F(MenuKeys, EnterInChooseUserWithAnEmptySlotOnlyReturns) {
+    press(KEY_1);
+    ASSERT_EQ(ChooseUser, menu->mode);
+    press(KEY_ENTER);
+    EXPECT_EQ(MainMenu, menu->mode);
+    EXPECT_EQ(50, caspar->stats->hp);
+}
+
+TEST_F(MenuKeys, LeftAndRightStayInsideTheMemberList) {
+    tick();
+    EXPECT_FALSE(menu->canGoLeft);
+    EXPECT_TRUE(menu->canGoRight);
+    press(KEY_LEFT);
+    EXPECT_EQ(caspar, menu->shownCharacter);
+    press(KEY_RIGHT);
+    EXPECT_EQ(melchior, menu->shownCharacter);
+    EXPECT_EQ(15, menu->inputDelay);
+    press(KEY_RIGHT);
+    EXPECT_EQ(balthasar, menu->shownCharacter);
+    EXPECT_TRUE(menu->canGoLeft);
+    EXPECT_FALSE(menu->canGoRight);
+    press(KEY_RIGHT);
+    EXPECT_EQ(balthasar, menu->shownCharacter);
+    press(KEY_LEFT);
+    EXPECT_EQ(melchior, menu->shownCharacter);
+}
+
+TEST_F(MenuKeys, PartyLeaderKeyNeverPromotesAMemberWhoIsDown) {
+    tick();
+    press(KEY_RIGHT);
+    press(KEY_P);
+    EXPECT_EQ(melchior, party.leader);
+    balthasar->stats->hp = 0;
+    press(KEY_RIGHT);
+    press(KEY_P);
+    EXPECT_EQ(melchior, party.leader);
+}
+
+TEST_F(MenuKeys, QuitAndEscEndTheProgramAndLevelKeyRaisesTheShownMember) {
+    press(KEY_L);
+    EXPECT_EQ(2, caspar->level());
+    EXPECT_EQ(10, menu->inputDelay);
+    press(KEY_Q);
+    EXPECT_TRUE(game.quitRequested);
+    game.quitRequested = false;
+    press(KEY_ESC);
+    EXPECT_TRUE(game.quitRequested);
+}
+
+TEST_F(MenuKeys, ReturnPutsTheLeaderSpriteBackWhereItStoodOnTheMap) {
+    caspar->sprite.x = 123;
+    caspar->sprite.y = 77;
+    menu->rememberLeader();
+    caspar->sprite.x = 380;  // where the status panel puts it
+    caspar->sprite.y = 395;
+    press(KEY_R);
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(123, caspar->sprite.x);
+    EXPECT_EQ(77, caspar->sprite.y);
+}
+
+// The designed fold: the three tabs fold one after the other (each once the
+// previous is below 20 pixels), then five rise one after the other.
+TEST_F(MenuKeys, EquipFoldsThreeTabsThenRaisesFiveBeforeTheListTakesKeys) {
+    Item* sword = item(20, Weapon, "Sword", 10, 1);
+    carry(sword);
+    ticks(30);  // the fourth and fifth tabs have folded away since construction
+    press(KEY_E);
+    ASSERT_EQ(TabsClosing, menu->mode);
+    EXPECT_EQ(5, menu->nextVisibleTabs);
+    // The order in which the tabs start to fold and to rise, and the height of
+    // the previous tab in that tick.
+    std::vector<int> folded, risen;
+    int lastTarget[5];
+    for (int i = 0; i < 5; ++i) lastTarget[i] = menu->tabs[i].targetHeight;
+    for (int t = 0; t < 200 && menu->mode != EquipList; ++t) {
+        key[KEY_ENTER] = 1;  // must not equip before the list is shown
+        tick();
+        for (int i = 0; i < 5; ++i) {
+            int target = menu->tabs[i].targetHeight;
+            if (target != lastTarget[i]) {
+                (target == 0 ? folded : risen).push_back(i);
+                if (i > 0 && target == 0) {
+                    EXPECT_LT(menu->tabs[i - 1].height, 20) << "tab " << i << " folds early";
+                }
+                if (i > 0 && target == 52) {
+                    EXPECT_GT(menu->tabs[i - 1].height, 20) << "tab " << i << " rises early";
+                }
+            }
+            lastTarget[i] = target;
+        }
+    }
+    key[KEY_ENTER] = 0;
+    ASSERT_EQ(EquipList, menu->mode);
+    EXPECT_EQ(5, menu->visibleTabs);
+    EXPECT_EQ((std::vector<int>{1, 2}), folded) << "tab 0 was folded by the key itself";
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), risen);
+    EXPECT_GT(menu->tabs[4].height, 30);
+    EXPECT_EQ(1, party.count(sword)) << "Enter held during the fold equips nothing";
+    // Back out: three tabs again, then the main menu.
+    press(KEY_R);
+    ASSERT_EQ(TabsClosing, menu->mode);
+    for (int t = 0; t < 300 && menu->mode != MainMenu; ++t) tick();
+    EXPECT_EQ(MainMenu, menu->mode);
+    EXPECT_EQ(3, menu->visibleTabs);
+    EXPECT_EQ(nullptr, menu->selectedItem);
+}
+
+TEST_F(MenuKeys, EquippingReturnsTheOldItemToTheListAndShowsWornItemsOnTheTabs) {
+    Item* oldSword = item(20, Weapon, "Old sword", 10, 1);
+    Item* newSword = item(22, Weapon, "New sword", 30, 1);
+    caspar->equipIntoSlot(oldSword);
+    carry(newSword);
+    menu->mode = EquipList;
+    menu->visibleTabs = 5;
+    menu->listItems = party.distinctEquipment();
+    tick();
+    EXPECT_EQ(oldSword, menu->tabs[0].item);
+    press(KEY_ENTER);
+    EXPECT_EQ(newSword, caspar->weapon);
+    EXPECT_EQ(std::vector<Item*>{oldSword}, menu->listItems)
+        << "the new sword's line goes once its last copy is worn; the old one comes back";
+    EXPECT_EQ(newSword, menu->tabs[0].item);
+}
+
+TEST_F(MenuKeys, EquipmentTheShownMemberMayNotUseStaysInTheList) {
+    Item* staff = item(40, Weapon, "Staff", 10, 2);
+    carry(staff);
+    menu->mode = EquipList;
+    menu->listItems = party.distinctEquipment();
+    tick();
+    press(KEY_ENTER);
+    EXPECT_EQ(nullptr, caspar->weapon);
+    EXPECT_EQ(1, party.count(staff));
+}
+
+TEST_F(MenuKeys, EmptyListsActOnNothingAndKeepTheCursorAtTheTop) {
+    press(KEY_I);
+    ASSERT_EQ(ItemList, menu->mode);
+    press(KEY_DOWN);
+    press(KEY_1);
+    press(KEY_ENTER);
+    EXPECT_EQ(ItemList, menu->mode);
+    EXPECT_EQ(0, menu->cursor);
+    EXPECT_EQ(nullptr, caspar->quickItem(0));
+    EXPECT_EQ("", menu->infoBox->text);
+}
+
+TEST_F(MenuKeys, NothingIsReadDuringASequenceOrBeforeTheDelayHasPassed) {
+    game.state = RunningSequence;
+    key[KEY_I] = 1;
+    ticks(3);
+    EXPECT_EQ(MainMenu, menu->mode);
+    game.state = InMenu;
+    menu->inputDelay = 10;
+    menu->lastInputTick = tickCounter;
+    ticks(10);
+    EXPECT_EQ(MainMenu, menu->mode);
+    tick();
+    EXPECT_EQ(ItemList, menu->mode);
+    key[KEY_I] = 0;
+}
+
+TEST_F(MenuKeys, GameOverEnterFadesOutToTheTitleMenu) {
+    game.state = GameOver;
+    press(KEY_ENTER);
+    EXPECT_EQ(GameOverFade, game.state);
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+}
+
+}  // namespace
