@@ -146,7 +146,10 @@ int TileMap::takeGraphics(unsigned char*& buffer, std::size_t size, int depth) {
 }
 
 void TileMap::release() {
-    for (BITMAP* image : images_) destroy_bitmap(image);
+    // After allegro_exit (the game's map destroyed at program exit) Allegro
+    // can no longer destroy bitmaps; the process is ending and frees them.
+    if (system_driver)
+        for (BITMAP* image : images_) destroy_bitmap(image);
     std::vector<BITMAP*>().swap(images_);
     std::vector<BlockRecord>().swap(blocks_);
     std::vector<MapAnimation>().swap(animations_);

@@ -12,6 +12,16 @@ using namespace mapfixture;
 
 
 
+// Back to the state every test starts from, after a test shut Allegro down.
+void reinstallHeadless() {
+    ASSERT_EQ(0, install_allegro(SYSTEM_NONE, &errno, atexit));
+    set_color_depth(32);
+    _rgb_r_shift_32 = 16;
+    _rgb_g_shift_32 = 8;
+    _rgb_b_shift_32 = 0;
+    _rgb_a_shift_32 = 24;
+}
+
 class TileMapFormat : public testing::Test {
 protected:
     void TearDown() override {
@@ -312,16 +322,23 @@ TEST_F(TileMapFormat, NoGraphicsModeNorColourDepthGivesStatusFour) {
     allegro_exit();
     int result = map.load(path.c_str());
     int status = map.status();
-    ASSERT_EQ(0, install_allegro(SYSTEM_NONE, &errno, atexit));
-    set_color_depth(32);
-    _rgb_r_shift_32 = 16;
-    _rgb_g_shift_32 = 8;
-    _rgb_b_shift_32 = 0;
-    _rgb_a_shift_32 = 24;
+    reinstallHeadless();
     std::remove(path.c_str());
     EXPECT_EQ(-1, result);
     EXPECT_EQ(MapNoGraphicsMode, status);
     EXPECT_FALSE(map.isLoaded());
+}
+
+// The game's map is a global: its destructor runs after allegro_exit.
+TEST_F(TileMapFormat, ReleaseAfterAllegroHasShutDownDoesNotCrash) {
+    ASSERT_EQ(0, writeAndLoad(map, smallMap(1, 24, false), "atexit.fmp"));
+    std::vector<BITMAP*> images;
+    for (int n = 0; n < map.graphicCount(); ++n) images.push_back(map.graphic(n));
+    allegro_exit();
+    map.release();
+    reinstallHeadless();
+    EXPECT_FALSE(map.isLoaded());
+    for (BITMAP* image : images) destroy_bitmap(image);  // left to the process's end
 }
 
 }  // namespace
