@@ -3,14 +3,7 @@
 #include <functional>
 
 #include "game/world/Camera.h"
-
-// Wall bits of a block's flags, one per direction of travel.
-enum WallBit {
-    WallDown = 0x01,
-    WallLeft = 0x02,
-    WallRight = 0x04,
-    WallUp = 0x08
-};
+#include "game/world/TileMap.h"
 
 // The wall flags of a cell, both map layers together.
 using WallLookup = std::function<int(int col, int row)>;

@@ -1,0 +1,32 @@
+#include "game/world/AreaEntry.h"
+
+#include <allegro.h>
+
+#include "game/shell/Colours.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+
+void enterArea(int index) {
+    if (index < 0 || index > 3) index = 0;
+    if (index == game.areaIndex) return;
+    game.areaIndex = index;
+    delete game.areaTitle;
+    game.areaTitle = new FloatingText;
+    game.areaTitle->init(100, screenHeight() / 2, game.areaTitles[index], colour::white, colour::blue, 5);
+    game.areaTitleTick = tickCounter;
+    game.enterAreaMusic();
+}
+
+void Game::enterAreaMusic() {
+    stop_midi();
+    if (music) destroy_midi(music);
+    music = nullptr;
+    if (areaIndex < 0 || areaIndex > 3) return;
+    music = load_midi(areaMusic[areaIndex]);
+    if (!music) {
+        allegro_message("MUSIC (%s) NOT FOUND!", areaMusic[areaIndex]);
+        return;
+    }
+    play_midi(music, 1);
+}

@@ -1,0 +1,121 @@
+#include "game/world/MapArea.h"
+
+#include <cstdlib>
+
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+#include "game/world/Collision.h"
+#include "game/world/EncounterZone.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+#include "game/world/Teleport.h"
+#include "game/world/TileMap.h"
+#include "game/world/TreasureChest.h"
+
+int lastSearchTick = 0;
+
+MapArea::MapArea(const char* file) : party(game.party) {
+    lastSearchTick = 0;
+    load(file);
+}
+
+MapArea::~MapArea() {
+    tileMap.release();
+    for (EncounterZone* zone : zones) delete zone;
+    for (MapPerson* person : people) delete person;
+    for (Teleport* teleport : teleports) delete teleport;
+    for (TreasureChest* chest : chests) delete chest;
+    delete savePoint;
+}
+
+MapSize MapArea::mapSize() const {
+    return MapSize{tileMap.widthInBlocks(), tileMap.heightInBlocks(), tileMap.blockWidth(),
+                   tileMap.blockHeight()};
+}
+
+int MapArea::wallsAt(int col, int row) const {
+    // A map without layer 1 keeps layer 0 current and so tests it twice.
+    tileMap.selectLayer(0);
+    int flags = tileMap.blockAt(col, row).flags;
+    tileMap.selectLayer(1);
+    flags |= tileMap.blockAt(col, row).flags;
+    tileMap.selectLayer(0);
+    return flags;
+}
+
+void MapArea::fitViewport() { Camera::fitViewport(mapSize(), screenWidth(), screenHeight()); }
+
+void MapArea::placeLeader(int col, int row) {
+    Character* leader = party ? party->leader : nullptr;
+    if (!leader) return;
+    Camera::placeLeader(mapSize(), col, row, screenWidth(), screenHeight(), leader->sprite.x,
+                        leader->sprite.y);
+}
+
+void MapArea::scroll(int dx, int dy) {
+    Character* leader = party ? party->leader : nullptr;
+    if (!leader) return;
+    Camera::scroll(mapSize(), dx, dy, screenWidth(), screenHeight(), leader->sprite.x, leader->sprite.y);
+}
+
+void MapArea::leaderTile(int& col, int& row) const {
+    col = row = 0;
+    const Character* leader = party ? party->leader : nullptr;
+    if (!leader) return;
+    col = (screenToMapX(leader->sprite.x) + 12) / tileMap.blockWidth();
+    row = screenToMapY(leader->sprite.y) / tileMap.blockHeight();
+}
+
+void MapArea::probeTile(int x, int y, int& col, int& row) const {
+    col = (screenToMapX(x) + 12) / tileMap.blockWidth();
+    row = (screenToMapY(y) + 16) / tileMap.blockHeight();
+}
+
+namespace {
+Collision collisionOf(const MapArea& area, const MapSize& size) {
+    return Collision{area, size, [&area](int col, int row) { return area.wallsAt(col, row); }};
+}
+}  // namespace
+
+bool MapArea::blockedLeft(int x, int y) const {
+    const MapSize size = mapSize();
+    return collisionOf(*this, size).blockedLeft(x, y);
+}
+
+bool MapArea::blockedRight(int x, int y) const {
+    const MapSize size = mapSize();
+    return collisionOf(*this, size).blockedRight(x, y);
+}
+
+bool MapArea::blockedUp(int x, int y) const {
+    const MapSize size = mapSize();
+    return collisionOf(*this, size).blockedUp(x, y);
+}
+
+bool MapArea::blockedDown(int x, int y) const {
+    const MapSize size = mapSize();
+    return collisionOf(*this, size).blockedDown(x, y);
+}
+
+void MapArea::update() {
+    fitViewport();
+    if (party) party->updateOnMap();
+    if (party && party->leader) checkSearchKey(party->leader->sprite.x, party->leader->sprite.y);
+    updatePeople();
+    // Treasure chests need nothing per tick; the cut-scene player checks its
+    // triggers here once it is built from `sequences`.
+    if (savePoint) savePoint->animate(0, 2);
+    if (game.state != Dialogue) talkingTo = nullptr;
+}
+
+void MapArea::updatePeople() {
+    // One bubble pass per tick keeps the people ordered by y over time, which
+    // is the drawing order.
+    for (size_t i = 0; i < people.size(); ++i) {
+        if (i + 1 < people.size() && people[i + 1]->sprite->y < people[i]->sprite->y)
+            std::swap(people[i], people[i + 1]);
+        people[i]->update(*this);
+    }
+}

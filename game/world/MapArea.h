@@ -1,0 +1,82 @@
+#pragma once
+
+#include <allegro.h>
+
+#include <vector>
+
+#include "game/world/Camera.h"
+#include "game/world/SequenceRecord.h"
+
+class MapPerson;
+class Party;
+class Sprite;
+class TreasureChest;
+struct EncounterZone;
+struct Teleport;
+
+// One place of the world: the tile map named by a map area file and
+// everything placed on it. The camera and viewport fields (camX ... viewH)
+// belong to the area.
+class MapArea : public Camera {
+public:
+    int saveCol = 0, saveRow = 0;
+    MapPerson* talkingTo = nullptr;  // not owned
+    char fileName[152] = {};  // as written where it was named; at most 151 characters
+    std::vector<EncounterZone*> zones;
+    std::vector<MapPerson*> people;  // people and shopkeepers, kept sorted by y
+    std::vector<SequenceRecord> sequences;
+    std::vector<Teleport*> teleports;
+    std::vector<TreasureChest*> chests;
+    Party* party = nullptr;     // the game's party, not owned
+    Sprite* savePoint = nullptr;  // owned; null when the area has none
+
+    // Loads the area. A file that cannot be opened, or a map that cannot be
+    // loaded, ends the program with a message: nothing can be shown without it.
+    explicit MapArea(const char* file);
+    ~MapArea();
+    MapArea(const MapArea&) = delete;
+    MapArea& operator=(const MapArea&) = delete;
+
+    MapSize mapSize() const;
+    // Wall flags of a cell in layers 0 and 1 together.
+    int wallsAt(int col, int row) const;
+
+    void fitViewport();
+    void placeLeader(int col, int row);
+    void scroll(int dx, int dy);
+    // The leader's tile, under the middle of its sprite's top edge.
+    void leaderTile(int& col, int& row) const;
+    // The tile under the probe point of a figure at screen position (x, y).
+    void probeTile(int x, int y, int& col, int& row) const;
+
+    bool blockedLeft(int x, int y) const;
+    bool blockedRight(int x, int y) const;
+    bool blockedUp(int x, int y) const;
+    bool blockedDown(int x, int y) const;
+
+    // One logic tick of the map.
+    void update();
+    void draw(BITMAP* dest);
+
+    void checkTeleports(int x, int y);
+    void checkSavePoint(int x, int y);
+    void checkSearchKey(int x, int y);
+    void search(int x, int y);
+    void checkEncounter(int x, int y);
+
+private:
+    void load(const char* file);
+    void readSections(PACKFILE* file);
+    void readZones(PACKFILE* file);
+    void readTeleports(PACKFILE* file);
+    void readPeople(PACKFILE* file);
+    void readShops(PACKFILE* file);
+    void readChests(PACKFILE* file);
+    void readSequences(PACKFILE* file);
+    void readSavePoint(PACKFILE* file);
+    void updatePeople();
+    void drawPeopleAndLeader(BITMAP* dest);
+};
+
+// The tick of the last search; reset whenever a map area is created.
+extern int lastSearchTick;

@@ -1,0 +1,181 @@
+#include <allegro.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/RecordStream.h"
+#include "game/data/Catalogue.h"
+#include "game/data/MonsterGroup.h"
+#include "game/shell/Game.h"
+#include "game/world/AreaEntry.h"
+#include "game/world/Direction.h"
+#include "game/world/EncounterZone.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+#include "game/world/Teleport.h"
+#include "game/world/TileMap.h"
+#include "game/world/TreasureChest.h"
+
+// The map area file: the map file's path, the area index, then sections that
+// each start with a keyword. Counts never read past the end of the file.
+
+namespace {
+
+template <size_t N>
+void copyCut(char (&field)[N], const std::string& text) {
+    std::strncpy(field, text.c_str(), N - 1);
+    field[N - 1] = '\0';
+}
+
+[[noreturn]] void failMapLoad() {
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("ERROR:  Failed to load map:  Map");
+    exit(0);
+}
+
+// A map that loaded but has no cells or no block size cannot be walked on.
+bool mapIsUsable() {
+    return tileMap.widthInBlocks() > 0 && tileMap.heightInBlocks() > 0 && tileMap.blockWidth() > 0 &&
+           tileMap.blockHeight() > 0;
+}
+
+MapPerson* newPerson(int col, int row, const std::string& sheet) {
+    MapPerson* person = new MapPerson;
+    person->sprite = new Sprite;
+    person->sprite->load(sheet.c_str(), 24, 32, 6);
+    person->sprite->x = col * tileMap.blockWidth();
+    person->sprite->y = row * tileMap.blockHeight();
+    person->face(direction::Down);
+    return person;
+}
+
+}  // namespace
+
+void MapArea::load(const char* file) {
+    copyCut(fileName, file ? file : "");
+    PACKFILE* stream = pack_fopen(fileName, "r");
+    if (!stream) {
+        // An area without its file has no map to walk on.
+        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+        allegro_message("Can't find %s", fileName);
+        exit(0);
+    }
+    const std::string mapPath = readText(stream);
+    if (tileMap.load(mapPath.c_str()) != 0 || !mapIsUsable()) {
+        pack_fclose(stream);
+        failMapLoad();
+    }
+    enterArea(readInt(stream));
+    readSections(stream);
+    pack_fclose(stream);
+    fitViewport();
+}
+
+void MapArea::readSections(PACKFILE* file) {
+    while (!pack_feof(file)) {
+        const std::string keyword = readText(file);
+        if (keyword == "MAREA") readZones(file);
+        else if (keyword == "TELEPORT") readTeleports(file);
+        else if (keyword == "NPC") readPeople(file);
+        else if (keyword == "SHOP") readShops(file);
+        else if (keyword == "TREASURE") readChests(file);
+        else if (keyword == "SEQUENCE") readSequences(file);
+        else if (keyword == "SAVE") readSavePoint(file);
+        // Any other keyword stands alone: the next field is the next keyword.
+    }
+}
+
+void MapArea::readZones(PACKFILE* file) {
+    const int count = readInt(file);
+    for (int i = 0; i < count && !pack_feof(file); ++i) {
+        EncounterZone* zone = new EncounterZone;
+        zone->left = readInt(file);
+        zone->top = readInt(file);
+        zone->right = readInt(file);
+        zone->bottom = readInt(file);
+        const int groupCount = readInt(file);
+        for (int g = 0; g < groupCount && !pack_feof(file); ++g) {
+            const int id = readInt(file);
+            for (MonsterGroup* group : game.monsterGroups)
+                if (group->id == id) zone->groups.push_back(group);
+        }
+        zones.push_back(zone);
+    }
+}
+
+void MapArea::readTeleports(PACKFILE* file) {
+    const int count = readInt(file);
+    for (int i = 0; i < count && !pack_feof(file); ++i) {
+        Teleport* teleport = new Teleport;
+        teleport->col = readInt(file);
+        teleport->row = readInt(file);
+        teleport->targetCol = readInt(file);
+        teleport->targetRow = readInt(file);
+        copyCut(teleport->targetFile, readText(file));
+        teleports.push_back(teleport);
+    }
+}
+
+void MapArea::readPeople(PACKFILE* file) {
+    const int count = readInt(file);
+    for (int i = 0; i < count && !pack_feof(file); ++i) {
+        const int wanders = readInt(file);
+        const int col = readInt(file);
+        const int row = readInt(file);
+        const std::string sheet = readText(file);
+        MapPerson* person = newPerson(col, row, sheet);
+        person->wanders = wanders;
+        person->setName(readText(file).c_str());
+        const int lineCount = readInt(file);
+        for (int l = 0; l < lineCount && !pack_feof(file); ++l) person->lines.push_back(readText(file));
+        people.push_back(person);
+    }
+}
+
+void MapArea::readShops(PACKFILE* file) {
+    const int count = readInt(file);
+    for (int i = 0; i < count && !pack_feof(file); ++i) {
+        const int col = readInt(file);
+        const int row = readInt(file);
+        const std::string sheet = readText(file);
+        MapPerson* shop = newPerson(col, row, sheet);
+        shop->isShop = true;
+        shop->setName(readText(file).c_str());
+        shop->lines.push_back(readText(file));
+        const int itemCount = readInt(file);
+        for (int n = 0; n < itemCount && !pack_feof(file); ++n)
+            if (Item* item = findItem(readInt(file))) shop->shopItems.push_back(item);
+        people.push_back(shop);
+    }
+}
+
+void MapArea::readChests(PACKFILE* file) {
+    const int count = readInt(file);
+    for (int i = 0; i < count && !pack_feof(file); ++i) {
+        const int chestId = readInt(file);
+        const int col = readInt(file);
+        const int row = readInt(file);
+        const int itemId = readInt(file);
+        const int quantity = readInt(file);
+        chests.push_back(new TreasureChest(chestId, col, row, itemId, quantity));
+    }
+}
+
+void MapArea::readSequences(PACKFILE* file) {
+    const int count = readInt(file);
+    for (int i = 0; i < count && !pack_feof(file); ++i) {
+        SequenceRecord record;
+        record.read(file);
+        sequences.push_back(record);
+    }
+}
+
+void MapArea::readSavePoint(PACKFILE* file) {
+    saveCol = readInt(file);
+    saveRow = readInt(file);
+    delete savePoint;
+    savePoint = new Sprite;
+    savePoint->load("./data/images/save.bmp", 24, 32, 10);
+}

@@ -1,0 +1,48 @@
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/shell/Game.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+#include "game/world/TileMap.h"
+#include "game/world/TreasureChest.h"
+
+namespace {
+
+// The leader walks the map only in these states; menus and battle
+// transitions show the map without it.
+bool leaderIsShown() {
+    return game.state == Walking || game.state == MapTransition || game.state == Dialogue ||
+           game.state == RunningSequence;
+}
+
+}  // namespace
+
+void MapArea::draw(BITMAP* dest) {
+    tileMap.selectLayer(0);
+    tileMap.drawLayerOpaque(dest, camX, camY, viewX, viewY, viewW, viewH);
+    // Without layer 1, layer 0 stays current and is drawn again by the keyed rule.
+    tileMap.selectLayer(1);
+    tileMap.drawLayerKeyed(dest, camX, camY, viewX, viewY, viewW, viewH);
+    tileMap.selectLayer(0);
+    if (savePoint) {
+        savePoint->x = mapToScreenX(saveCol * tileMap.blockWidth() - 12);
+        savePoint->y = mapToScreenY(saveRow * tileMap.blockHeight() - 16);
+        savePoint->draw(dest);
+    }
+    for (TreasureChest* chest : chests) chest->sprite->drawAt(dest, mapToScreenX(chest->x), mapToScreenY(chest->y));
+    drawPeopleAndLeader(dest);
+}
+
+void MapArea::drawPeopleAndLeader(BITMAP* dest) {
+    Character* leader = party && leaderIsShown() ? party->leader : nullptr;
+    const int leaderMapY = leader ? screenToMapY(leader->sprite.y) : 0;
+    for (MapPerson* person : people) {
+        if (leader && person->sprite->y > leaderMapY) {
+            leader->draw(dest);
+            leader = nullptr;
+        }
+        person->sprite->drawAt(dest, mapToScreenX(person->sprite->x), mapToScreenY(person->sprite->y));
+    }
+    if (leader) leader->draw(dest);
+}

@@ -1,0 +1,68 @@
+#include <allegro.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+#include "game/world/Teleport.h"
+#include "game/world/TileMap.h"
+
+// Teleports, the save point and the search key: the things on the map that
+// react to where the leader stands.
+
+void MapArea::checkTeleports(int x, int y) {
+    int col = 0, row = 0;
+    probeTile(x, y, col, row);
+    // Every matching teleport starts the transition; the last one listed decides.
+    for (const Teleport* teleport : teleports) {
+        if (teleport->col != col || teleport->row != row) continue;
+        game.fadeDirection = FadeOut;
+        game.state = MapTransition;
+        game.pendingCol = teleport->targetCol;
+        game.pendingRow = teleport->targetRow;
+        static_assert(sizeof game.pendingFile == sizeof teleport->targetFile, "same field");
+        std::memcpy(game.pendingFile, teleport->targetFile, sizeof game.pendingFile);
+    }
+}
+
+void MapArea::checkSavePoint(int x, int y) {
+    if (!savePoint || !party) return;
+    int col = 0, row = 0;
+    probeTile(x, y, col, row);
+    // The save point's tile is the one under the top-left corner of its sprite.
+    const int saveTileCol = (saveCol * tileMap.blockWidth() - 12) / tileMap.blockWidth();
+    const int saveTileRow = (saveRow * tileMap.blockHeight() - 16) / tileMap.blockHeight();
+    if (col != saveTileCol || row != saveTileRow) return;
+    for (Character* member : party->members) member->stats->hp = member->stats->maxHp;
+    game.state = SavePrompt;
+}
+
+void MapArea::checkSearchKey(int x, int y) {
+    if (game.state == InMenu || game.state == RunningSequence) return;
+    if (tickCounter == lastSearchTick) return;
+    lastSearchTick = tickCounter;
+    if (key[KEY_ENTER]) search(x, y);
+}
+
+void MapArea::search(int x, int y) {
+    if (game.state == Dialogue) return;
+    const int col = (screenToMapX(x) + 6) / tileMap.blockWidth();
+    const int row = screenToMapY(y) / tileMap.blockHeight();
+    for (MapPerson* person : people) {
+        const int personCol = person->sprite->x / tileMap.blockWidth();
+        const int personRow = person->sprite->y / tileMap.blockHeight();
+        if (std::abs(personCol - col) <= 1 && std::abs(personRow - row) <= 1) {
+            person->talk(*this);
+            talkingTo = person;
+            break;
+        }
+    }
+    if (game.state == Dialogue) return;
+    // Chests next to the search tile are opened here once treasure opening exists.
+}

@@ -1,0 +1,87 @@
+#include "game/world/MapPerson.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "game/menu/MessageBox.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+#include "game/world/Direction.h"
+#include "game/world/MapArea.h"
+#include "game/world/Sprite.h"
+
+namespace {
+constexpr int stepTicks = 6;
+constexpr int stepPixels = 2;
+}  // namespace
+
+MapPerson::MapPerson() : stepsLeft(rand() % 10) {}
+
+MapPerson::~MapPerson() { delete sprite; }
+
+void MapPerson::setName(const char* text) {
+    std::strncpy(name, text, sizeof name - 1);
+    name[sizeof name - 1] = '\0';
+}
+
+void MapPerson::update(const MapArea& area) {
+    if (sprite) sprite->animate(0, 2);
+    if (std::abs(tickCounter - lastStepTick) < stepTicks) return;
+    lastStepTick = tickCounter;
+    if (wanders != 1 || !sprite) return;
+    wanderStep(area);
+}
+
+void MapPerson::wanderStep(const MapArea& area) {
+    const int oldX = sprite->x;
+    const int oldY = sprite->y;
+    if (stepsLeft <= 0) {
+        direction = rand() % 5;
+        face(direction);
+        stepsLeft = rand() % 30;
+    }
+    --stepsLeft;
+    walk(direction, stepPixels);
+    // Whatever the direction, the feet are tested against left-wall bits.
+    const int screenX = area.mapToScreenX(sprite->x);
+    const int screenY = area.mapToScreenY(sprite->y) + 16;
+    if (area.blockedLeft(screenX, screenY)) {
+        sprite->x = oldX;
+        sprite->y = oldY;
+        stepsLeft = 0;
+    }
+}
+
+void MapPerson::face(int dir) {
+    if (sprite) sprite->face(0, direction::sheetRow(dir));
+}
+
+void MapPerson::walk(int dir, int pixels) {
+    face(dir);
+    if (!sprite) return;
+    switch (dir) {
+    case direction::Left: sprite->x -= pixels; break;
+    case direction::Right: sprite->x += pixels; break;
+    case direction::Up: sprite->y -= pixels; break;
+    case direction::Down: sprite->y += pixels; break;
+    default: break;
+    }
+}
+
+const std::string& MapPerson::lineFor(int storyStage) const {
+    static const std::string noLine;
+    if (lines.empty()) return noLine;
+    if (storyStage >= 0 && storyStage < static_cast<int>(lines.size())) return lines[storyStage];
+    return lines.back();
+}
+
+void MapPerson::talk(const Camera& camera) {
+    // Shopkeepers open the shop once the in-game menu exists; until then they
+    // greet like anyone else.
+    if (game.state != RunningSequence) game.state = Dialogue;
+    MessageBox* box = game.messageBox;
+    if (!box || !sprite) return;
+    box->setPosition(camera.mapToScreenX(sprite->x), camera.mapToScreenY(sprite->y) - 50);
+    box->open();
+    box->setTitledText(name, lineFor(game.storyStage).c_str());
+}

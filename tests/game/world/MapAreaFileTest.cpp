@@ -1,0 +1,126 @@
+#include <string>
+
+#include "support/MapAreaFixture.h"
+#include "game/world/EncounterZone.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+#include "game/world/Teleport.h"
+#include "game/world/TreasureChest.h"
+
+namespace {
+
+using worldfiles::Records;
+
+Records everySection() {
+    Records r;
+    r.text("BOGUS");  // unknown keywords stand alone
+    r.text("MAREA").number(2);
+    r.number(1).number(1).number(5).number(5).number(2).number(7).number(99);
+    r.number(3).number(3).number(8).number(8).number(1).number(7);
+    r.text("TELEPORT").number(2);
+    r.number(4).number(5).number(1).number(2).text("./data/areas/a.dat");
+    r.number(4).number(5).number(3).number(4).text("./data/areas/b.dat");
+    r.text("NPC").number(1);
+    r.number(0).number(10).number(5).text("./data/images/person.bmp").text("Elder").number(2);
+    r.text("first").text("second");
+    r.text("SHOP").number(1);
+    r.number(12).number(6).text("./data/images/person.bmp").text("Trader").text("Buy!");
+    r.number(3).number(1).number(77).number(2);
+    r.text("TREASURE").number(1).number(5).number(2).number(3).number(1).number(2);
+    r.text("SEQUENCE").number(1);
+    r.number(0).text("Elder").number(3);
+    r.number(6);  // not stored, no fields
+    r.number(2).text("Elder").text("Hello");
+    r.number(9).number(60);
+    r.text("SAVE").number(6).number(7);
+    r.text("SAVE").number(8).number(9);  // replaces the first
+    return r;
+}
+
+TEST_F(MapAreaFixture, ReadsEverySectionAndSkipsUnknownKeywords) {
+    MapArea& area = enter(40, 30, everySection());
+    ASSERT_EQ(2u, area.zones.size());
+    EXPECT_EQ(1u, area.zones[0]->groups.size()) << "group 99 does not exist";
+    EXPECT_EQ(8, area.zones[1]->bottom);
+    ASSERT_EQ(2u, area.teleports.size());
+    EXPECT_STREQ("./data/areas/b.dat", area.teleports[1]->targetFile);
+    ASSERT_EQ(2u, area.people.size());
+    const MapPerson& elder = *area.people[0];
+    EXPECT_STREQ("Elder", elder.name);
+    EXPECT_FALSE(elder.isShop);
+    EXPECT_EQ(160, elder.sprite->x);
+    EXPECT_EQ(80, elder.sprite->y);
+    EXPECT_EQ(2, elder.sprite->row) << "faces down";
+    ASSERT_EQ(2u, elder.lines.size());
+    const MapPerson& trader = *area.people[1];
+    EXPECT_TRUE(trader.isShop);
+    EXPECT_EQ(0, trader.wanders);
+    ASSERT_EQ(1u, trader.lines.size());
+    EXPECT_EQ("Buy!", trader.lines[0]);
+    ASSERT_EQ(2u, trader.shopItems.size()) << "item 77 is left out of the shop";
+    EXPECT_EQ(1, trader.shopItems[0]->id);
+    EXPECT_EQ(2, trader.shopItems[1]->id);
+    ASSERT_EQ(1u, area.chests.size());
+    EXPECT_EQ(32, area.chests[0]->x);
+    EXPECT_EQ(48, area.chests[0]->y);
+    EXPECT_EQ(5, area.chests[0]->chestId);
+    ASSERT_EQ(1u, area.sequences.size());
+    ASSERT_EQ(2u, area.sequences[0].commands.size()) << "opcode 6 is not stored";
+    EXPECT_EQ("Elder", area.sequences[0].triggerName);
+    EXPECT_EQ("Hello", area.sequences[0].commands[0].text);
+    EXPECT_EQ(60, area.sequences[0].commands[1].a);
+    ASSERT_NE(nullptr, area.savePoint);
+    EXPECT_EQ(8, area.saveCol);
+    EXPECT_EQ(9, area.saveRow);
+    EXPECT_STREQ("./data/areas/test.dat", area.fileName);
+}
+
+TEST_F(MapAreaFixture, EnteringAnotherAreaShowsItsTitleButTheSameAreaDoesNot) {
+    enter(40, 30, Records());
+    EXPECT_EQ(0, game.areaIndex);
+    ASSERT_NE(nullptr, game.areaTitle);
+    ASSERT_EQ(40u, game.areaTitle->letters.size());
+    EXPECT_EQ('J', game.areaTitle->letters[10]->character);
+    EXPECT_EQ(100, game.areaTitle->letters[0]->x);
+    EXPECT_EQ(240, game.areaTitle->letters[0]->y);
+    delete game.areaTitle;
+    game.areaTitle = nullptr;
+    delete game.mapArea;
+    game.mapArea = nullptr;
+    enter(40, 30, Records());
+    EXPECT_EQ(nullptr, game.areaTitle);
+}
+
+TEST_F(MapAreaFixture, OverLongNamesAndPathsAreCutToTheirFields) {
+    const std::string longName(45, 'n');
+    const std::string longTarget = "./data/areas/" + std::string(60, 't') + ".dat";
+    Records r;
+    r.text("NPC").number(1).number(0).number(1).number(1).text("./data/images/person.bmp");
+    r.text(longName).number(0);
+    r.text("TELEPORT").number(1).number(1).number(1).number(1).number(1).text(longTarget);
+    MapArea& area = enter(40, 30, r);
+    EXPECT_EQ(std::string(30, 'n'), area.people[0]->name);
+    EXPECT_EQ(longTarget.substr(0, 51), area.teleports[0]->targetFile);
+    EXPECT_EQ("", area.people[0]->lineFor(0)) << "a person without lines says nothing";
+}
+
+TEST_F(MapAreaFixture, HugeCountsInACutFileStopAtItsEnd) {
+    Records r;
+    r.text("NPC").number(2000000000).number(0).number(1).number(1).text("./data/images/person.bmp");
+    r.text("Cut").number(1000000000);
+    MapArea& area = enter(40, 30, r);
+    ASSERT_EQ(1u, area.people.size());
+    EXPECT_TRUE(area.people[0]->lines.size() <= 1u);
+}
+
+TEST(MapAreaDeathTest, MissingAreaFileOrMapEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    worldfiles::GameFolder folder;
+    EXPECT_EXIT(MapArea("./data/areas/none.dat"), ::testing::ExitedWithCode(0), "");
+    worldfiles::Records r;
+    r.text("./data/maps/none.fmp").number(0);
+    r.write("./data/areas/nomap.dat");
+    EXPECT_EXIT(MapArea("./data/areas/nomap.dat"), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <set>
+#include <utility>
+
+#include "support/MapAreaFixture.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+
+namespace {
+
+using worldfiles::Records;
+
+class MapDrawingTest : public MapAreaFixture {
+protected:
+    BITMAP* canvas = nullptr;
+    static constexpr int background = 0x101010;
+
+    void SetUp() override {
+        MapAreaFixture::SetUp();
+        canvas = create_bitmap(640, 480);
+        clear_to_color(canvas, background);
+    }
+    void TearDown() override {
+        destroy_bitmap(canvas);
+        MapAreaFixture::TearDown();
+    }
+    Records oneElder(int col, int row) {
+        Records r;
+        r.text("NPC").number(1).number(0).number(col).number(row).text("./data/images/person.bmp");
+        r.text("Elder").number(1).text("Hi");
+        return r;
+    }
+};
+
+TEST_F(MapDrawingTest, SmallMapSitsInTheMiddleWithTheLeaderOnItsFirstTile) {
+    MapArea& area = enter(30, 20, Records(), {{{29, 19}, worldfiles::Wall}});
+    area.placeLeader(0, 0);
+    area.draw(canvas);
+    EXPECT_EQ(80, area.viewX);
+    EXPECT_EQ(80, area.viewY);
+    EXPECT_EQ(background, getpixel(canvas, 79, 300)) << "left of the viewport";
+    EXPECT_EQ(background, getpixel(canvas, 560, 300)) << "right of the viewport";
+    EXPECT_EQ(worldfiles::wallColour, getpixel(canvas, 80 + 29 * 16 + 8, 80 + 19 * 16 + 8));
+    EXPECT_EQ(heroColour, getpixel(canvas, 80, 80)) << "leader at screen (80, 80)";
+    EXPECT_EQ(heroColour, getpixel(canvas, 80 + 23, 80 + 31));
+    EXPECT_EQ(worldfiles::grassColour, getpixel(canvas, 80 + 24, 80 + 10));
+}
+
+TEST_F(MapDrawingTest, LeaderIsDrawnOnlyWhileWalkingOrTalking) {
+    struct Case {
+        int state;
+        bool shown;
+    } cases[] = {{Walking, true},      {MapTransition, true}, {Dialogue, true}, {RunningSequence, true},
+                 {InMenu, false},      {SavePrompt, false},   {BattleIntro, false}};
+    MapArea& area = enter(40, 30, Records());
+    area.placeLeader(10, 10);
+    for (const Case& c : cases) {
+        game.state = c.state;
+        clear_to_color(canvas, background);
+        area.draw(canvas);
+        EXPECT_EQ(c.shown, getpixel(canvas, 170, 170) == heroColour) << c.state;
+    }
+}
+
+TEST_F(MapDrawingTest, APersonBelowTheLeaderIsDrawnOverIt) {
+    // Leader at map (160, 160); the elder overlaps it 8 pixels lower or higher.
+    MapArea& lower = enter(40, 30, oneElder(10, 10));
+    lower.placeLeader(10, 10);
+    lower.people[0]->sprite->y = 168;
+    lower.draw(canvas);
+    EXPECT_EQ(personColour, getpixel(canvas, 170, 180));
+    delete game.mapArea;
+    game.mapArea = nullptr;
+
+    MapArea& higher = enter(40, 30, oneElder(10, 10));
+    higher.placeLeader(10, 10);
+    higher.people[0]->sprite->y = 152;
+    clear_to_color(canvas, background);
+    higher.draw(canvas);
+    EXPECT_EQ(heroColour, getpixel(canvas, 170, 180));
+}
+
+TEST_F(MapDrawingTest, PeopleInTheWrongOrderAreSwappedByTheNextUpdate) {
+    Records r;
+    r.text("NPC").number(2);
+    r.number(0).number(5).number(9).text("./data/images/person.bmp").text("Low").number(0);
+    r.number(0).number(8).number(3).text("./data/images/person.bmp").text("High").number(0);
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(20, 20);
+    ASSERT_STREQ("Low", area.people[0]->name);
+    tick();
+    EXPECT_STREQ("High", area.people[0]->name);
+    EXPECT_STREQ("Low", area.people[1]->name);
+}
+
+TEST_F(MapDrawingTest, SavePointAndChestAreDrawnAtTheirTiles) {
+    Records r;
+    r.text("SAVE").number(6).number(7);
+    r.text("TREASURE").number(1).number(3).number(12).number(12).number(1).number(1);
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(30, 25);
+    area.draw(canvas);
+    EXPECT_EQ(0x2040C0, getpixel(canvas, 6 * 16 - 12, 7 * 16 - 16)) << "save point corner";
+    EXPECT_EQ(0xA07020, getpixel(canvas, 12 * 16 + 1, 12 * 16 + 1)) << "chest";
+}
+
+TEST_F(MapDrawingTest, StillPersonOnlyAnimatesAndAWanderingOneTurnsBackAtWalls) {
+    Records r;
+    r.text("NPC").number(2);
+    r.number(0).number(5).number(5).text("./data/images/person.bmp").text("Still").number(0);
+    r.number(1).number(20).number(10).text("./data/images/person.bmp").text("Walker").number(0);
+    // Placed on (20, 10), the walker's feet (x + 12, y + 32) are in cell
+    // (20, 12); every cell around it has a left-wall bit.
+    worldfiles::Cells walls;
+    for (int col = 18; col <= 22; ++col)
+        for (int row = 10; row <= 14; ++row)
+            if (col != 20 || row != 12) walls[{col, row}] = worldfiles::LeftOnly;
+    MapArea& area = enter(40, 30, r, walls);
+    area.placeLeader(2, 2);
+    srand(5);
+    const MapPerson& still = *area.people[0];
+    const MapPerson& walker = *area.people[1];
+    std::set<std::pair<int, int>> walkerSpots;
+    std::set<int> stillColumns;
+    for (int i = 0; i < 600; ++i) {
+        tick();
+        walkerSpots.insert({walker.sprite->x, walker.sprite->y});
+        stillColumns.insert(still.sprite->column);
+        // The feet probe (x + 12, y + 32) never leaves the free cell.
+        ASSERT_EQ(20, (walker.sprite->x + 12) / 16);
+        ASSERT_EQ(12, (walker.sprite->y + 32) / 16);
+    }
+    EXPECT_EQ(80, still.sprite->x);
+    EXPECT_EQ(80, still.sprite->y);
+    EXPECT_EQ(3u, stillColumns.size()) << "animates in place";
+    EXPECT_GT(walkerSpots.size(), 3u) << "the walker does wander";
+}
+
+}  // namespace

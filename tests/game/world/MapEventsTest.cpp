@@ -1,0 +1,109 @@
+#include <string>
+
+#include "support/MapAreaFixture.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+
+namespace {
+
+using worldfiles::Records;
+
+TEST_F(MapAreaFixture, TwoTeleportsOnOneTileTheLastListedDecides) {
+    Records r;
+    r.text("TELEPORT").number(2);
+    r.number(4).number(5).number(1).number(2).text("./data/areas/a.dat");
+    r.number(4).number(5).number(3).number(4).text("./data/areas/b.dat");
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(4, 3);
+    tick();
+    EXPECT_EQ(Walking, game.state);
+    // The teleport is taken under the leader's middle: placed on row 4, its
+    // probe point lies in row 5.
+    area.placeLeader(4, 4);
+    tick();
+    EXPECT_EQ(MapTransition, game.state);
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+    EXPECT_STREQ("./data/areas/b.dat", game.pendingFile);
+    EXPECT_EQ(3, game.pendingCol);
+    EXPECT_EQ(4, game.pendingRow);
+}
+
+TEST_F(MapAreaFixture, SavePointRestoresHitPointsNotMagicAndOpensThePrompt) {
+    Records r;
+    r.text("SAVE").number(6).number(7);
+    MapArea& area = enter(40, 30, r);
+    // The save point's tile is under its sprite's corner (6*16-12, 7*16-16):
+    // (5, 6); the leader stands on it when placed at (5, 5).
+    area.placeLeader(5, 4);
+    tick();
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(100, leader().stats->hp);
+    area.placeLeader(5, 5);
+    tick();
+    EXPECT_EQ(SavePrompt, game.state);
+    for (Character* member : game.party->members) {
+        EXPECT_EQ(120, member->stats->hp);
+        EXPECT_EQ(30, member->stats->mp);
+    }
+}
+
+class SearchTest : public MapAreaFixture {
+protected:
+    MapArea& withElder() {
+        Records r;
+        r.text("NPC").number(1).number(0).number(10).number(10).text("./data/images/person.bmp");
+        r.text("Elder").number(2).text("Welcome.").text("Go well.");
+        return enter(40, 30, r);
+    }
+    void pressEnter() {
+        key[KEY_ENTER] = 1;
+        tick();
+        key[KEY_ENTER] = 0;
+    }
+};
+
+TEST_F(SearchTest, EnterDiagonallyNextToAPersonTalks) {
+    MapArea& area = withElder();
+    area.placeLeader(9, 9);  // search tile (9, 9): diagonal to (10, 10)
+    pressEnter();
+    EXPECT_EQ(Dialogue, game.state);
+    EXPECT_EQ(area.people[0], area.talkingTo);
+    EXPECT_EQ("Elder", game.messageBox->title);
+    EXPECT_EQ("Welcome.", game.messageBox->text);
+    // The box stands 50 pixels above the person's screen position.
+    EXPECT_EQ(160, game.messageBox->left);
+    EXPECT_EQ(160 - 50, game.messageBox->top);
+    EXPECT_EQ(200, game.messageBox->targetWidth);
+}
+
+TEST_F(SearchTest, TwoTilesAwayNothingHappens) {
+    MapArea& area = withElder();
+    area.placeLeader(8, 10);
+    pressEnter();
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(nullptr, area.talkingTo);
+    EXPECT_TRUE(game.messageBox->isClosed());
+}
+
+TEST_F(SearchTest, TheLineFollowsTheStoryStage) {
+    MapArea& area = withElder();
+    game.storyStage = 1;
+    area.placeLeader(10, 9);
+    pressEnter();
+    EXPECT_EQ("Go well.", game.messageBox->text);
+}
+
+TEST(MapPersonLines, LineByStoryStage) {
+    struct Case {
+        int stage;
+        int lineCount;
+        std::string said;
+    } cases[] = {{3, 2, "line 2"}, {3, 5, "line 4"}, {0, 5, "line 1"}, {9, 1, "line 1"}, {2, 0, ""}};
+    for (const Case& c : cases) {
+        MapPerson person;
+        for (int i = 1; i <= c.lineCount; ++i) person.lines.push_back("line " + std::to_string(i));
+        EXPECT_EQ(c.said, person.lineFor(c.stage)) << c.stage << " " << c.lineCount;
+    }
+}
+
+}  // namespace
