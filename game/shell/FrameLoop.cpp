@@ -13,6 +13,10 @@
 #include "game/shell/StartUp.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
+#include "game/menu/MessageBox.h"
+#include "game/party/Party.h"
+#include "game/shell/Colours.h"
+#include "game/world/MapArea.h"
 
 namespace {
 
@@ -24,11 +28,11 @@ const int areaTitleTicks = 400;
 // frame loop calls into one of them.
 
 void updateMapArea() {
-    // The map area's tick: game.mapArea->update().
+    if (game.mapArea) game.mapArea->update();
 }
 
 void updateMessageBox() {
-    // The shared message box's tick: game.messageBox->update().
+    if (game.messageBox) game.messageBox->update();
 }
 
 void updateGameMenu() {
@@ -36,11 +40,11 @@ void updateGameMenu() {
 }
 
 void drawMapArea(BITMAP* bitmap) {
-    (void)bitmap;  // The map area's picture: game.mapArea->draw(bitmap).
+    if (game.mapArea) game.mapArea->draw(bitmap);
 }
 
 void drawMessageBox(BITMAP* bitmap) {
-    (void)bitmap;  // The shared message box: game.messageBox->draw(bitmap).
+    if (game.messageBox) game.messageBox->draw(bitmap);
 }
 
 void drawGameMenu(BITMAP* bitmap) {
@@ -56,14 +60,18 @@ void drawBattle(BITMAP* bitmap) {
 void updateWalking() {
     updateMapArea();
     // M or Esc opens the in-game menu: wait until Esc is released, then
-    // state = InMenu and game.gameMenu->rememberLeader().
+    // state = InMenu and game.gameMenu->rememberLeader(). Until the menu
+    // exists the keys do nothing.
 }
 
 void updateDialogue() {
     updateMapArea();
     updateMessageBox();
-    // When the box has closed: its frame colour back to dark blue,
-    // setCentred(false), state = Walking.
+    if (game.messageBox && game.messageBox->isClosed()) {
+        game.messageBox->setFrameColour(colour::darkBlue);
+        game.messageBox->setCentred(false);
+        game.state = Walking;
+    }
 }
 
 void updateRunningSequence() {
@@ -80,10 +88,19 @@ void leaveGameOverOnEnter() {
     game.fadeDirection = FadeOut;
 }
 
+// Until the in-game menu exists, a save point answers its prompt as "no":
+// the leader steps off it, one tile left of and below it.
+void leaveSavePointWithoutMenu() {
+    if (game.gameMenu || game.state != SavePrompt || !game.mapArea) return;
+    game.mapArea->placeLeader(game.mapArea->saveCol - 1, game.mapArea->saveRow + 1);
+    game.state = Walking;
+}
+
 void updateMenus() {
     updateMapArea();
     updateGameMenu();
     if (game.state == GameOver && !game.gameMenu) leaveGameOverOnEnter();
+    leaveSavePointWithoutMenu();
 }
 
 void updatePartyDead() {
@@ -98,10 +115,12 @@ void updateGameOverFade() {
     if (!fadeOutFinished()) return;
     game.fadeDirection = FadeIn;
     game.state = TitleMenu;
-    // The finished game goes: delete game.mapArea (then null). The lost
-    // battle, still shown until now, goes before the party it points to.
+    // The finished game goes: the lost battle, still shown until now, goes
+    // before the party it points to; then the map area and the party.
     delete game.battle;
     game.battle = nullptr;
+    delete game.mapArea;
+    game.mapArea = nullptr;
     delete game.party;
     game.party = new Party;
     replaceMusic("./data/music/intro.mid");
@@ -150,8 +169,9 @@ void drawMapTransition() {
         drawMapArea(buffer);
         return;
     }
-    // The new map area comes here: delete game.mapArea; game.mapArea = a new
-    // MapArea from game.pendingFile; placeLeader(pendingCol, pendingRow).
+    delete game.mapArea;
+    game.mapArea = new MapArea(game.pendingFile);
+    game.mapArea->placeLeader(game.pendingCol, game.pendingRow);
     game.fadeDirection = FadeIn;
     game.state = Walking;
 }

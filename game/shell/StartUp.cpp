@@ -16,6 +16,8 @@
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
+#include "game/menu/MessageBox.h"
+#include "game/world/MapArea.h"
 
 COLOR_MAP transTable;
 std::atomic<bool> closeButtonPressed{false};
@@ -153,7 +155,7 @@ void loadResources() {
     game.state = Title;
     game.eventLogo = loadBitmapOrDie("./data/images/FMLogo.pcx", nullptr);
     makeTitleEffects();
-    // The shared message box is made here: game.messageBox = new MessageBox.
+    game.messageBox = new MessageBox;
     resetWorldState();
     show_mouse(screen);
     makeTitleButtons();
@@ -169,7 +171,8 @@ void loadResources() {
 }
 
 void freeResources() {
-    // The current map area is destroyed first: delete game.mapArea.
+    delete game.mapArea;
+    game.mapArea = nullptr;
     destroyBitmapIfAny(game.fadeBuffer);
     game.fadeBuffer = nullptr;
     delete game.description;
@@ -184,7 +187,8 @@ void freeResources() {
     // the in-game menu here,
     delete game.party;
     game.party = nullptr;
-    // the message box here.
+    delete game.messageBox;
+    game.messageBox = nullptr;
     if (game.dieSound) destroy_sample(game.dieSound);
     if (game.hitSound) destroy_sample(game.hitSound);
     game.dieSound = game.hitSound = nullptr;

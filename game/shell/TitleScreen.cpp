@@ -9,6 +9,7 @@
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
+#include "game/data/SavedGame.h"
 
 const char* const titleDescription =
     "One winter night a new star rises, and three star-readers set out to follow it.";
@@ -22,12 +23,7 @@ const int idleTicks = 1200;
 enum TitleChoice { NoChoice = -1, NewGame = 0, LoadGame = 1, QuitGame = 2 };
 
 // Starts the game kept in the file; the frame loop has already set Walking.
-void startGameFrom(const char* path) {
-    (void)path;
-    // The saved-game loader is called here: loadGame(path). Until it exists
-    // the title menu stays.
-    game.state = TitleMenu;
-}
+void startGameFrom(const char* path) { loadGame(path); }
 
 void carryOutChoice() {
     position_mouse(0, 0);

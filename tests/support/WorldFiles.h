@@ -80,6 +80,11 @@ Character* newMember(const char* name, const char* sheet);
 // background for the valley.
 void writeCommonPictures();
 
+// A whole small game: the common pictures, a hero sheet, a 40 x 30 map with
+// its area ("./data/areas/start.dat", area 0), a new-game file (Caspar on
+// tile (5, 6), 10 gold) and a saved game (Melchior on tile (7, 8), 99 gold).
+void writeStartingGame();
+
 // Definitions (inline: only the world and saved-game tests use them).
 
 inline GameFolder::GameFolder() {
@@ -169,6 +174,26 @@ inline void writeCommonPictures() {
     clear_to_color(background, 0x102030);
     save_bitmap("./data/images/valley.pcx", background, nullptr);
     destroy_bitmap(background);
+}
+
+inline void writeStartingGame() {
+    writeCommonPictures();
+    writeSheet("./data/images/hero.bmp", 0xE0C000);
+    writeMap("./data/maps/start.fmp", 40, 30, {});
+    Records().text("./data/maps/start.fmp").number(0).write("./data/areas/start.dat");
+    const struct {
+        const char* path;
+        const char* name;
+        int col, row, gold;
+    } games[] = {{"./data/tally_new.dat", "Caspar", 5, 6, 10}, {"./data/tally_old.dat", "Melchior", 7, 8, 99}};
+    for (const auto& g : games) {
+        Records r;
+        r.text("./data/areas/start.dat").number(g.col).number(g.row).number(0).number(g.gold).number(0);
+        r.text("PLAYER").text("./data/images/hero.bmp").text(g.name);
+        for (int value : {50, 50, 10, 10, 8, 6, 0, 3, 20, 30, 1, 0, 10, 0, 0, 0, 0, 0}) r.number(value);
+        r.text("BATTLE").number(1).text("ITEMS").number(0);
+        r.write(g.path);
+    }
 }
 
 }  // namespace worldfiles

@@ -11,7 +11,11 @@
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
 #include "game/shell/TitleScreen.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/world/MapArea.h"
 #include "support/HeadlessAllegro.h"
+#include "support/WorldFiles.h"
 
 namespace {
 
@@ -78,6 +82,16 @@ protected:
         mouse_x = 320;
         mouse_y = 255 + 40 * button;
         mouse_b = 1;
+    }
+    // Back to the title menu's condition after a game was started.
+    void endGame() {
+        delete game.mapArea;
+        game.mapArea = nullptr;
+        delete game.party;
+        game.party = nullptr;
+        delete game.areaTitle;
+        game.areaTitle = nullptr;
+        game.areaIndex = -1;
     }
     // The title menu at full strength with no choice made.
     void enterTitleMenu() {
@@ -165,6 +179,8 @@ TEST_F(TitleFlowTest, QuitFadesOutThenRequestsTheEndAndStaysInTheMenu) {
 }
 
 TEST_F(TitleFlowTest, TwoButtonsPressedInOneTickChooseTheFirstInOrder) {
+    worldfiles::GameFolder folder;
+    worldfiles::writeStartingGame();
     enterTitleMenu();
     // Quit laid over Load, so that one press is inside both.
     game.titleButtons[2]->y = game.titleButtons[1]->y;
@@ -175,9 +191,13 @@ TEST_F(TitleFlowTest, TwoButtonsPressedInOneTickChooseTheFirstInOrder) {
     EXPECT_EQ(1, game.titleChoice);
     tick(110);
     EXPECT_FALSE(game.quitRequested);
+    EXPECT_EQ(Walking, game.state) << "the saved game was loaded";
+    endGame();
 }
 
 TEST_F(TitleFlowTest, PressDuringTheFadeOutChangesNothing) {
+    worldfiles::GameFolder folder;
+    worldfiles::writeStartingGame();
     enterTitleMenu();
     pointAt(0);  // New
     tick();
@@ -190,6 +210,8 @@ TEST_F(TitleFlowTest, PressDuringTheFadeOutChangesNothing) {
     tick(10);
     EXPECT_FALSE(game.quitRequested) << "New stayed the choice";
     EXPECT_EQ(-1, game.titleChoice);
+    EXPECT_EQ(Walking, game.state);
+    endGame();
 }
 
 TEST_F(TitleFlowTest, ButtonPressedOnTheBorderDoesNotCount) {
@@ -202,16 +224,29 @@ TEST_F(TitleFlowTest, ButtonPressedOnTheBorderDoesNotCount) {
     EXPECT_EQ(Hold, game.fadeDirection);
 }
 
-TEST_F(TitleFlowTest, NewAndLoadWithoutAGameLoaderKeepTheTitleMenu) {
-    for (int choice : {0, 1}) {
+TEST_F(TitleFlowTest, NewAndLoadStartTheGameFromTheirFiles) {
+    worldfiles::GameFolder folder;
+    worldfiles::writeStartingGame();
+    const struct {
+        int choice;
+        const char* leader;
+        int gold;
+    } cases[] = {{0, "Caspar", 10}, {1, "Melchior", 99}};
+    for (const auto& c : cases) {
         enterTitleMenu();
-        pointAt(choice);
+        pointAt(c.choice);
         tick();
         mouse_b = 0;
         tick(110);
-        EXPECT_EQ(TitleMenu, game.state) << choice;
+        EXPECT_EQ(Walking, game.state) << c.choice;
         EXPECT_FALSE(game.quitRequested);
         EXPECT_EQ(-1, game.titleChoice);
+        ASSERT_NE(nullptr, game.mapArea);
+        EXPECT_STREQ("./data/areas/start.dat", game.mapArea->fileName);
+        ASSERT_NE(nullptr, game.party->leader);
+        EXPECT_STREQ(c.leader, game.party->leader->stats->name);
+        EXPECT_EQ(c.gold, game.party->gold);
+        endGame();
     }
 }
 

@@ -1,0 +1,111 @@
+#include "game/shell/Colours.h"
+#include "game/shell/FrameLoop.h"
+#include "game/world/MapPerson.h"
+#include "support/MapAreaFixture.h"
+
+namespace {
+
+using worldfiles::Records;
+
+// The map states as the frame loop runs them: a tick is update(), a frame
+// drawFrame() into the off-screen buffer.
+class WorldFrameLoopTest : public MapAreaFixture {
+protected:
+    void SetUp() override {
+        MapAreaFixture::SetUp();
+        buffer = create_bitmap(640, 480);
+        clear_bitmap(buffer);
+        game.fadeAlpha = 255;
+        game.lastFadeTick = 0;
+    }
+    void TearDown() override {
+        destroy_bitmap(buffer);
+        buffer = nullptr;
+        MapAreaFixture::TearDown();
+    }
+    void frameTick() {
+        ++tickCounter;
+        update();
+    }
+};
+
+TEST_F(WorldFrameLoopTest, ATeleportFadesOutThenLoadsTheOtherAreaWithItsTitle) {
+    worldfiles::writeMap("./data/maps/cave.fmp", 30, 20, {{{3, 3}, worldfiles::Wall}});
+    Records cave;
+    cave.text("./data/maps/cave.fmp").number(1);
+    cave.write("./data/areas/cave.dat");
+    Records r;
+    r.text("TELEPORT").number(1).number(4).number(5).number(10).number(12).text("./data/areas/cave.dat");
+    MapArea& valley = enter(40, 30, r);
+    delete game.areaTitle;
+    game.areaTitle = nullptr;
+    valley.placeLeader(4, 4);
+    frameTick();
+    ASSERT_EQ(MapTransition, game.state);
+    int frames = 0;
+    while (game.fadeAlpha > 0 && frames < 200) {
+        frameTick();
+        drawFrame();
+        ASSERT_EQ(&valley, game.mapArea) << "the old map shows while the picture darkens";
+        ++frames;
+    }
+    EXPECT_GT(frames, 90);
+    drawFrame();
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(FadeIn, game.fadeDirection);
+    ASSERT_NE(nullptr, game.mapArea);
+    EXPECT_STREQ("./data/areas/cave.dat", game.mapArea->fileName);
+    int col = 0, row = 0;
+    game.mapArea->leaderTile(col, row);
+    EXPECT_EQ(10, col);
+    EXPECT_EQ(12, row);
+    EXPECT_EQ(1, game.areaIndex);
+    ASSERT_NE(nullptr, game.areaTitle);
+    EXPECT_EQ('T', game.areaTitle->letters[10]->character) << "Tulkarm's Cavern";
+    drawFrame();
+    EXPECT_EQ(worldfiles::wallColour, getpixel(buffer, 80 + 3 * 16 + 8, 80 + 3 * 16 + 8));
+}
+
+TEST_F(WorldFrameLoopTest, TalkingShowsTheBoxOverTheMapUntilItCloses) {
+    Records r;
+    r.text("NPC").number(1).number(0).number(11).number(10).text("./data/images/person.bmp");
+    r.text("Elder").number(1).text("Welcome.");
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(10, 9);
+    key[KEY_ENTER] = 1;
+    frameTick();
+    key[KEY_ENTER] = 0;
+    ASSERT_EQ(Dialogue, game.state);
+    game.messageBox->setFrameColour(colour::darkGreen);
+    game.messageBox->setCentred(1);
+    for (int i = 0; i < 60; ++i) frameTick();
+    drawFrame();
+    MessageBox& box = *game.messageBox;
+    EXPECT_EQ(colour::white, getpixel(buffer, box.left, box.top)) << "the box over the map";
+    EXPECT_EQ(heroColour, getpixel(buffer, 165, 170)) << "the leader still shows";
+    key[KEY_ENTER] = 1;
+    frameTick();
+    key[KEY_ENTER] = 0;
+    for (int i = 0; i < 60 && game.state == Dialogue; ++i) frameTick();
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(colour::darkBlue, box.frameColour);
+    EXPECT_EQ(0, box.centred);
+}
+
+TEST_F(WorldFrameLoopTest, WithoutTheMenuASavePointHealsAndStepsTheLeaderOff) {
+    Records r;
+    r.text("SAVE").number(6).number(7);
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(5, 5);
+    frameTick();
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(120, leader().stats->hp);
+    int col = 0, row = 0;
+    area.leaderTile(col, row);
+    EXPECT_EQ(5, col);
+    EXPECT_EQ(8, row);
+    frameTick();
+    EXPECT_EQ(Walking, game.state) << "off the save point";
+}
+
+}  // namespace
