@@ -3,7 +3,14 @@
 #include <functional>
 
 #include "game/world/Camera.h"
-#include "game/world/TileMap.h"
+
+// Wall bits of a block's flags, one per direction of travel.
+enum WallBit {
+    WallDown = 0x01,
+    WallLeft = 0x02,
+    WallRight = 0x04,
+    WallUp = 0x08
+};
 
 // The wall flags of a cell, both map layers together.
 using WallLookup = std::function<int(int col, int row)>;
