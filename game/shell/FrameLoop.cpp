@@ -4,7 +4,9 @@
 
 #include "game/battle/Battle.h"
 #include "game/battle/BattleMusic.h"
+#include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
+#include "game/shell/Colours.h"
 #include "game/shell/Config.h"
 #include "game/shell/Fade.h"
 #include "game/shell/FloatingText.h"
@@ -13,9 +15,6 @@
 #include "game/shell/StartUp.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
-#include "game/menu/MessageBox.h"
-#include "game/party/Party.h"
-#include "game/shell/Colours.h"
 #include "game/world/MapArea.h"
 
 namespace {
