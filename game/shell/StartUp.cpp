@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "game/battle/Battle.h"
 #include "game/data/Catalogue.h"
 #include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
@@ -185,6 +186,9 @@ void freeResources() {
     game.snow = nullptr;
     // Then the in-game menu, the party and the message box, in that order:
     // the in-game menu here,
+    // a battle still running when the window closes (it points at the party),
+    delete game.battle;
+    game.battle = nullptr;
     delete game.party;
     game.party = nullptr;
     delete game.messageBox;
