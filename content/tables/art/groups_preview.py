@@ -1,5 +1,6 @@
 """Shows monster groups as the battle screen places them (for looking, not
-part of the build): python3 art/groups_preview.py <data-dir> <out.png> [ids]"""
+part of the build): [PREVIEW_SCALE=2] python3 art/groups_preview.py <data-dir> <out.png> [ids]
+Scale 1 shows half-size screens, 2 full-size ones."""
 
 import csv
 import os
@@ -7,6 +8,7 @@ import sys
 
 from PIL import Image, ImageDraw
 
+SCALE = int(os.environ.get("PREVIEW_SCALE", "1"))
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -37,11 +39,12 @@ def main():
                         pa[xx, yy] = 255
             screen.paste(mask, (x, y), alpha)
             d.rectangle((x + pic.width // 2 - 25, y, x + pic.width // 2 + 25, y + 4), outline=(60, 60, 60), fill=(200, 0, 0))
-        shots.append(screen.resize((320, 240)))
-    cols = 4
-    sheet = Image.new("RGB", (320 * cols, 240 * ((len(shots) + cols - 1) // cols)))
+        shots.append(screen.resize((320 * SCALE // 2, 240 * SCALE // 2)))
+    cols = 4 if SCALE == 1 else 2
+    w, h = shots[0].size
+    sheet = Image.new("RGB", (w * cols, h * ((len(shots) + cols - 1) // cols)))
     for i, s in enumerate(shots):
-        sheet.paste(s, ((i % cols) * 320, (i // cols) * 240))
+        sheet.paste(s, ((i % cols) * w, (i // cols) * h))
     sheet.save(out)
 
 

@@ -41,7 +41,7 @@ class Figure:
         self.c.ink_line(self.P(pts))
 
 
-def wolf(ramp="stone", size=(64, 48), belly="stone", belly_level=3, eye=("gold", 3), mane=None):
+def wolf(ramp="stone", size=(76, 56), belly="stone", belly_level=3, eye=("gold", 3), mane=None):
     f = Figure(size, (64, 48))
     # far legs
     f.limb([(24, 30), (22, 38), (23, 45)], 3.5, ramp, 1)
@@ -79,15 +79,15 @@ def grey_wolf():
 
 
 def frost_wolf():
-    return wolf(ramp="ice", size=(72, 56), belly="ice", belly_level=4, eye=("red", 2), mane="ice")
+    return wolf(ramp="ice", size=(88, 64), belly="ice", belly_level=4, eye=("red", 2), mane="ice")
 
 
 def jackal():
-    return wolf(ramp="ochre", size=(56, 44), belly="ochre", belly_level=4, eye=("gold", 3))
+    return wolf(ramp="ochre", size=(68, 52), belly="ochre", belly_level=4, eye=("gold", 3))
 
 
 def snow_crow():
-    f = Figure((40, 32), (40, 32))
+    f = Figure((48, 38), (40, 32))
     # far wing raised
     f.poly([(18, 14), (24, 2), (34, 0), (30, 8), (26, 16)], "ice", 1, bevel=2)
     # tail
@@ -110,7 +110,7 @@ def snow_crow():
 
 
 def snow_sprite():
-    f = Figure((40, 48), (40, 48))
+    f = Figure((48, 58), (40, 48))
     # trailing icy tail
     f.poly([(14, 30), (26, 30), (22, 40), (20, 47), (17, 40)], "ice", 3, bevel=2)
     # arms
@@ -129,12 +129,13 @@ def snow_sprite():
     f.c.dots(f.P([(13, 15), (26, 15)]), "red", 2)
     # sparkles
     for (x, y) in ((4, 10), (35, 12), (6, 38), (33, 40)):
+        x, y = f.P([(x, y)])[0]
         f.c.dots([(x, y), (x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)], "ice", 5)
     return f.c
 
 
 def wild_boar():
-    f = Figure((64, 48), (64, 48))
+    f = Figure((76, 56), (64, 48))
     f.limb([(22, 32), (22, 45)], 4.5, "ochre", 0)
     f.limb([(46, 32), (47, 45)], 4.5, "ochre", 0)
     # tail
@@ -187,15 +188,15 @@ def bat(size, body="purple", wing="purple", eye=("red", 2), fangs=True, ears=Tru
 
 
 def cave_bat():
-    return bat((48, 32))
+    return bat((60, 40))
 
 
 def vampire_bat():
-    c = bat((56, 40), body="red", wing="purple", eye=("gold", 3))
+    c = bat((72, 48), body="red", wing="purple", eye=("gold", 3))
     return c
 
 
-def slime(palette, size=(48, 40)):
+def slime(palette, size=(56, 46)):
     f = Figure(size, (48, 40))
     dome = []
     for i in range(0, 181, 10):
@@ -288,7 +289,7 @@ def tulkarm_beast():
 
 
 def scorpion():
-    f = Figure((64, 48), (64, 48))
+    f = Figure((76, 56), (64, 48))
     # legs
     for i, x in enumerate((22, 30, 38, 46)):
         f.limb([(x, 34), (x - 4 + i, 40), (x - 6 + 2 * i, 46)], 2, "ochre", 1)
@@ -369,19 +370,19 @@ def humanoid(size, cloth, cloth_level, skin, head, weapon, cape=None, trim="gold
 
 
 def dune_raider():
-    return humanoid((48, 72), "ice", 2, "ochre", "turban", "scimitar")
+    return humanoid((56, 84), "ice", 2, "ochre", "turban", "scimitar")
 
 
 def raider_chief():
-    return humanoid((56, 80), "purple", 2, "ochre", "turban", "scimitar", cape="red", shield="gold")
+    return humanoid((64, 92), "purple", 2, "ochre", "turban", "scimitar", cape="red", shield="gold")
 
 
 def frost_knight():
-    return humanoid((56, 80), "ice", 2, "ochre", "helm", "spear", shield="ice")
+    return humanoid((60, 88), "ice", 2, "ochre", "helm", "spear", shield="ice")
 
 
 def knight_captain():
-    return humanoid((64, 88), "ice", 2, "ochre", "great_helm", "sword", cape="purple", shield="red")
+    return humanoid((72, 96), "ice", 2, "ochre", "great_helm", "sword", cape="purple", shield="red")
 
 
 def wraith(size, robe, glow):
@@ -402,12 +403,12 @@ def wraith(size, robe, glow):
 
 
 def pale_wraith():
-    return wraith((48, 64), "ice", ("gold", 3))
+    return wraith((56, 74), "ice", ("gold", 3))
 
 
 def storm_wraith():
-    c = wraith((48, 64), "purple", ("ice", 5))
-    f = Figure((48, 64), (48, 64))
+    c = wraith((56, 74), "purple", ("ice", 5))
+    f = Figure((56, 74), (48, 64))
     f.c = c
     # lightning in its hand
     for pts in ([(44, 30), (40, 36), (45, 37), (41, 45)], [(4, 30), (8, 36), (3, 37), (7, 45)]):
@@ -455,7 +456,7 @@ def gate_guardian():
 
 
 def sand_wyrm():
-    f = Figure((80, 64), (80, 64))
+    f = Figure((92, 74), (80, 64))
     # sand mound it rises from
     f.poly([(20, 56), (34, 50), (60, 50), (78, 58), (78, 63), (18, 63)], "ochre", 4, bevel=3, tilt=0.2)
     # body curve, drawn as overlapping segments from the tail end to the head
