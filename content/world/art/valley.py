@@ -4,6 +4,7 @@ cave mouth. Objects sit on magenta and are drawn over the ground."""
 from canvas import new, put, rect, hline, vline, ellipse, polygon, outline, get
 from palette import (MAGENTA, OUTLINE, SNOW, STONE, GRASS, EARTH, WOOD, ROOF,
                      GOLD, LAMP, WATER, CRIMSON, NIGHT, GREEN, OCHRE, ICE, GREY)
+from interior import add_interior
 from terrain import add_terrain, snow_colour
 from tileset import Tileset, noise, SIZE
 
@@ -458,7 +459,8 @@ def build():
     ts.add("fence_v", fence("v"), solid=True, transparent=True)
     ts.add("fence_post", fence("post"), solid=True, transparent=True)
     ts.add_sliced("house", cottage(5, 3, 2, (0, 1, 4)), solid=True)
-    ts.add_sliced("hall", cottage(7, 1, 3, (1, 5)), solid=True)
+    # the hall's door opens: its tile lets the leader step in
+    ts.add_sliced("hall", cottage(7, 1, 3, (1, 5)), solid=lambda c, r: (c, r) != (3, 3))
     ts.add_sliced("well", well(), solid=True)
     ts.add_sliced("stall", stall(), solid=True)
     ts.add("sign", signpost(), solid=True, transparent=True)
@@ -468,4 +470,5 @@ def build():
     ts.add_sliced("woodpile", woodpile(), solid=True)
     ts.add_sliced("snowman", snowman(), solid=True)
     ts.add("block", invisible_block(), solid=True, transparent=True)
+    add_interior(ts)
     return ts

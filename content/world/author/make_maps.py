@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 import make_art  # noqa: E402
 import map_cave  # noqa: E402
 import map_hills  # noqa: E402
+import map_hall  # noqa: E402
 import map_village  # noqa: E402
 from canvas import save_bmp  # noqa: E402
 from mapgrid import MapGrid  # noqa: E402
@@ -24,6 +25,7 @@ from mapgrid import MapGrid  # noqa: E402
 MAPS = {
     # stem: (module, tileset)
     "village": (map_village, "valley"),
+    "hall": (map_hall, "valley"),
     "hills": (map_hills, "valley"),
     "cave1": (map_cave, "cave"),
 }
@@ -118,6 +120,8 @@ def main():
     grids = {}
     for stem, (module, tileset) in MAPS.items():
         grids[stem] = MapGrid(stem, rows_of(module), module.LEGEND, sets[tileset], module.AREA)
+        for ch, spot in getattr(module, "SPOTS", {}).items():
+            grids[stem].spots.setdefault(ch, []).append(spot)
     arrivals = {stem: {ch: spots[0] for ch, spots in g.spots.items()} for stem, g in grids.items()}
     for stem, (module, _) in MAPS.items():
         add_objects(grids[stem], module, arrivals)

@@ -87,5 +87,10 @@ LEGEND = {
     "%": ("chest", 3, 10, 1),
 }
 
+# the hall's door is a cell of the hall's picture: its teleport and the
+# spot in front of it where the leader comes out again
+TELEPORTS = [((16, 7), "hall", "a")]
+SPOTS = {"d": (16, 8)}
+
 ZONES = []
 AREA = 0

@@ -14,13 +14,16 @@ VALLEY_STAMPS = {
     "B": ("bush", 1, 1, 1), "R": ("rock", 1, 1, 1), "S": ("stump", 1, 1, 1),
     "-": ("fence_h", 1, 1, 1), "|": ("fence_v", 1, 1, 1), "+": ("fence_post", 1, 1, 1),
     "N": ("sign", 1, 1, 1), "O": ("barrel", 1, 1, 1), "C": ("crate", 1, 1, 1),
+    # inside the hall
+    "E": ("hearth", 2, 2, 1), "K": ("shelf", 1, 2, 1), "T": ("table", 2, 1, 1),
+    "Z": ("bed", 1, 2, 1), "U": ("rug", 3, 2, 0),
 }
 CAVE_STAMPS = {
     "X": ("crystal", 1, 1, 1), "V": ("amethyst", 1, 1, 1), "I": ("stalagmite", 1, 1, 1),
     "r": ("rubble", 1, 1, 1), "m": ("mushrooms", 1, 1, 1), "K": ("beam", 1, 2, 1),
     "G": ("lamp", 1, 1, 1),
 }
-VALLEY_GROUND = set(".,=~H^#")
+VALLEY_GROUND = set(".,=~H^#") | set("wxzm")
 CAVE_GROUND = set(".,lp#~E")
 COVERED = ":"
 
@@ -151,6 +154,15 @@ class MapGrid:
             return "path_alt" if m == 0 and pick(c, r, 3, 3) == 0 else f"path_{m}"
         if g == "~":
             return f"water_{self.mask(c, r, '~H')}"
+        if g == "w":
+            return "floor_wood"
+        if g == "m":
+            return "mat"
+        if g == "x":
+            return "iwall_top"
+        if g == "z":
+            # plaster: the upper row under the rafters, the lower above the skirting
+            return "iwall_0" if r > 0 and self.ground[r - 1][c] == "x" else "iwall_1"
         if g == "H":
             vertical = self.same(c, r - 1, "=") or self.same(c, r + 1, "=") or (
                 self.same(c, r - 1, "H") and self.same(c, r + 1, "H"))
