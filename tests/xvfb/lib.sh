@@ -43,38 +43,27 @@ xv_cleanup() {
     [ -n "$XV_TMP" ] && rm -rf "$XV_TMP"
 }
 
-# A display number that no X server uses.
-xv_free_display() {
-    local n
-    for n in $(seq 99 199); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            echo "$n"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # xv_start_xvfb [geometry]: a fresh Xvfb (640x480x24 by default), DISPLAY set.
+# Xvfb picks a free display number itself (-displayfd), so tests running side
+# by side never end up talking to one another's server.
 xv_start_xvfb() {
-    local geometry=${1:-640x480x24} n tries
-    for tries in 1 2 3 4 5; do
-        n=$(xv_free_display) || xv_fail "no free X display"
-        Xvfb ":$n" -screen 0 "$geometry" -nolisten tcp >"$XV_TMP/xvfb.log" 2>&1 &
-        XV_XVFB_PID=$!
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 100); do
-            if ! kill -0 "$XV_XVFB_PID" 2>/dev/null; then break; fi
-            if xdpyinfo >/dev/null 2>&1; then return 0; fi
-            sleep 0.05
-        done
-        # Lost a race for the display number (or Xvfb failed): try another.
-        kill "$XV_XVFB_PID" 2>/dev/null
-        wait "$XV_XVFB_PID" 2>/dev/null
-        XV_XVFB_PID=""
+    local geometry=${1:-640x480x24} n="" i
+    : >"$XV_TMP/display"
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$XV_TMP/display" >"$XV_TMP/xvfb.log" 2>&1 &
+    XV_XVFB_PID=$!
+    for i in $(seq 1 200); do
+        n=$(tr -dc '0-9' <"$XV_TMP/display")
+        [ -n "$n" ] && break
+        kill -0 "$XV_XVFB_PID" 2>/dev/null || break
+        sleep 0.05
     done
-    xv_fail "Xvfb did not start: $(cat "$XV_TMP/xvfb.log")"
+    [ -n "$n" ] || xv_fail "Xvfb did not start: $(cat "$XV_TMP/xvfb.log")"
+    export DISPLAY=":$n"
+    for i in $(seq 1 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    xv_fail "Xvfb on $DISPLAY does not answer"
 }
 
 # xv_init <game-dir> <shots-dir> [geometry]
