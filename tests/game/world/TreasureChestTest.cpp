@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/Item.h"
+#include "game/menu/MessageBox.h"
+#include "game/party/ItemKind.h"
+#include "game/shell/Colours.h"
+#include "game/shell/Game.h"
+#include "game/world/Sprite.h"
+#include "game/world/TreasureChest.h"
+#include "game/party/PartyFixtures.h"
+#include "support/HeadlessAllegro.h"
+#include "support/StoryFolder.h"
+
+namespace {
+
+class TreasureChestTest : public ::testing::Test {
+protected:
+    StoryFolder folder;
+    MessageBox box;
+    std::vector<std::unique_ptr<Item>> catalogue;
+    Item* herb = nullptr;
+    Item* sword = nullptr;
+    Item* purse = nullptr;
+
+    void SetUp() override {
+        headless::resetInput();
+        game.openedChests.clear();
+        game.messageBox = &box;
+        herb = addItem(1, Consumable, "Herb");
+        sword = addItem(20, Weapon, "Sword");
+        purse = addItem(10, Gold, "Gold", 30);
+        purse->goldFlag = true;
+    }
+    void TearDown() override {
+        game.items.clear();
+        game.openedChests.clear();
+        game.messageBox = nullptr;
+    }
+
+    Item* addItem(int id, int kind, const char* name, int price = 0) {
+        catalogue.push_back(fixtures::makeItem(id, kind, name, price));
+        game.items.push_back(catalogue.back().get());
+        return catalogue.back().get();
+    }
+
+    bool remembered(int chestId) const {
+        for (int id : game.openedChests)
+            if (id == chestId) return true;
+        return false;
+    }
+};
+
+TEST_F(TreasureChestTest, StandsOnItsTileAndShowsWhetherItWasOpenedBefore) {
+    TreasureChest closed(7, 3, 5, 1, 1);
+    EXPECT_EQ(48, closed.x);
+    EXPECT_EQ(80, closed.y);
+    EXPECT_EQ(0, closed.sprite->column);
+
+    game.openedChests.push_back(7);
+    TreasureChest again(7, 3, 5, 1, 1);
+    EXPECT_EQ(1, again.sprite->column);
+}
+
+TEST_F(TreasureChestTest, TreasureMessageNamesTheQuantityButOnePieceIsGiven) {
+    struct Case {
+        int quantity;
+        const char* text;
+    };
+    const Case cases[] = {{0, "You got a Herb!"}, {1, "You got a Herb!"}, {5, "You got 5 Herb!"}};
+    int chestId = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        box = MessageBox();
+        TreasureChest chest(chestId, 2, 2, 1, c.quantity);
+        EXPECT_EQ(herb, chest.open(false, false, 300, 200));
+        EXPECT_EQ("Treasure!", box.title);
+        EXPECT_EQ(c.text, box.text);
+        EXPECT_EQ(colour::darkGreen, box.frameColour);
+        EXPECT_NE(0, box.centred);
+        EXPECT_EQ(1, chest.sprite->column);
+        EXPECT_TRUE(remembered(chestId));
+        ++chestId;
+    }
+}
+
+TEST_F(TreasureChestTest, BoxOpensCentredOnTheGivenPoint) {
+    TreasureChest chest(1, 2, 2, 1, 1);
+    chest.open(false, false, 300, 150);
+    EXPECT_EQ(200, box.targetLeft);
+    EXPECT_EQ(100, box.targetTop);
+    EXPECT_EQ(200, box.targetWidth);
+
+    // Near the screen's corner the box is clamped onto the screen.
+    box = MessageBox();
+    TreasureChest corner(2, 0, 0, 1, 1);
+    corner.open(false, false, 10, 0);
+    EXPECT_EQ(0, box.targetLeft);
+    EXPECT_EQ(0, box.targetTop);
+}
+
+TEST_F(TreasureChestTest, SecondOpeningShowsAndGivesNothing) {
+    TreasureChest chest(4, 2, 2, 1, 1);
+    ASSERT_EQ(herb, chest.open(false, false, 300, 200));
+    box = MessageBox();
+    EXPECT_EQ(nullptr, chest.open(false, false, 300, 200));
+    EXPECT_TRUE(box.isClosed());
+    EXPECT_EQ(0, box.targetWidth);
+    EXPECT_EQ(1u, game.openedChests.size());
+}
+
+TEST_F(TreasureChestTest, FullListRefusesItsKindAndTheChestStaysClosed) {
+    struct Case {
+        int itemId;
+        bool itemsFull, equipmentFull;
+        const char* refusal;  // null: the chest opens
+    };
+    const Case cases[] = {
+        {1, true, false, "Your ITEM inventory is full!"},
+        {20, false, true, "Your EQUIPMENT inventory is full!"},
+        {20, true, false, nullptr},  // a weapon does not care about full item lists
+        {1, false, true, nullptr},
+        {10, true, true, nullptr},   // gold is never refused
+    };
+    int chestId = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(chestId);
+        box = MessageBox();
+        TreasureChest chest(chestId, 2, 2, c.itemId, 1);
+        Item* given = chest.open(c.itemsFull, c.equipmentFull, 300, 200);
+        if (c.refusal) {
+            EXPECT_EQ(nullptr, given);
+            EXPECT_EQ("Sorry!", box.title);
+            EXPECT_EQ(c.refusal, box.text);
+            EXPECT_EQ(colour::darkBlue, box.frameColour);
+            EXPECT_EQ(0, chest.sprite->column);
+            EXPECT_FALSE(remembered(chestId));
+            // Once there is room the same chest gives its item.
+            EXPECT_NE(nullptr, chest.open(false, false, 300, 200));
+            EXPECT_TRUE(remembered(chestId));
+        } else {
+            EXPECT_NE(nullptr, given);
+            EXPECT_EQ(c.itemId, given->id);
+            EXPECT_EQ("Treasure!", box.title);
+        }
+        ++chestId;
+    }
+}
+
+TEST_F(TreasureChestTest, TwoChestsWithOneIdAreOpenedTogether) {
+    TreasureChest first(30, 2, 2, 1, 1);
+    TreasureChest second(30, 8, 9, 20, 1);
+    ASSERT_EQ(herb, first.open(false, false, 300, 200));
+    box = MessageBox();
+    EXPECT_EQ(nullptr, second.open(false, false, 300, 200));
+    EXPECT_TRUE(box.isClosed());
+    TreasureChest rebuilt(30, 8, 9, 20, 1);  // as when the area is entered again
+    EXPECT_EQ(1, rebuilt.sprite->column);
+}
+
+TEST_F(TreasureChestTest, ItemMissingFromTheCatalogueClosesTheBox) {
+    TreasureChest chest(40, 2, 2, 999, 1);
+    EXPECT_EQ(nullptr, chest.open(false, false, 300, 200));
+    EXPECT_TRUE(box.isClosed());
+    EXPECT_EQ(0, chest.sprite->column);
+    EXPECT_FALSE(remembered(40));
+}
+
+TEST_F(TreasureChestTest, ChestNotRememberedGivesEveryTimeAndLeavesTheListAlone) {
+    TreasureChest gift(-1, 20, 15, 1, 2);
+    gift.remembered = false;
+    game.openedChests.push_back(-1);  // even an id on the list does not stop a gift
+    for (int i = 0; i < 3; ++i) {
+        box = MessageBox();
+        EXPECT_EQ(herb, gift.open(false, false, 320, 190));
+        EXPECT_EQ("You got 2 Herb!", box.text);
+    }
+    EXPECT_EQ(1u, game.openedChests.size());
+}
+
+}  // namespace
