@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/party/Character.h"
+#include "game/sequence/Sequence.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
@@ -27,6 +28,7 @@ MapArea::~MapArea() {
     for (MapPerson* person : people) delete person;
     for (Teleport* teleport : teleports) delete teleport;
     for (TreasureChest* chest : chests) delete chest;
+    for (Sequence* sequence : sequences) delete sequence;
     delete savePoint;
 }
 
@@ -104,8 +106,7 @@ void MapArea::update() {
     if (party) party->updateOnMap();
     if (party && party->leader) checkSearchKey(party->leader->sprite.x, party->leader->sprite.y);
     updatePeople();
-    // Treasure chests need nothing per tick; the cut-scene player checks its
-    // triggers here once it is built from `sequences`.
+    for (Sequence* sequence : sequences) sequence->update();
     if (savePoint) savePoint->animate(0, 2);
     if (game.state != Dialogue) talkingTo = nullptr;
 }

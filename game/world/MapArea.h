@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/world/Camera.h"
-#include "game/world/SequenceRecord.h"
 
 class MapPerson;
 class Party;
+class Sequence;
 class Sprite;
 class TreasureChest;
 struct EncounterZone;
@@ -24,7 +24,7 @@ public:
     char fileName[152] = {};  // as written where it was named; at most 151 characters
     std::vector<EncounterZone*> zones;
     std::vector<MapPerson*> people;  // people and shopkeepers, kept sorted by y
-    std::vector<SequenceRecord> sequences;
+    std::vector<Sequence*> sequences;
     std::vector<Teleport*> teleports;
     std::vector<TreasureChest*> chests;
     Party* party = nullptr;     // the game's party, not owned

@@ -7,6 +7,7 @@
 #include "common/RecordStream.h"
 #include "game/data/Catalogue.h"
 #include "game/data/MonsterGroup.h"
+#include "game/sequence/Sequence.h"
 #include "game/shell/Game.h"
 #include "game/world/AreaEntry.h"
 #include "game/world/Direction.h"
@@ -166,9 +167,9 @@ void MapArea::readChests(PACKFILE* file) {
 void MapArea::readSequences(PACKFILE* file) {
     const int count = readInt(file);
     for (int i = 0; i < count && !pack_feof(file); ++i) {
-        SequenceRecord record;
-        record.read(file);
-        sequences.push_back(record);
+        Sequence* sequence = new Sequence;
+        sequence->read(file);
+        sequences.push_back(sequence);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/world/Sprite.h"
 #include "game/world/Teleport.h"
 #include "game/world/TileMap.h"
+#include "game/world/TreasureChest.h"
 
 // Teleports, the save point and the search key: the things on the map that
 // react to where the leader stands.
@@ -64,5 +65,14 @@ void MapArea::search(int x, int y) {
         }
     }
     if (game.state == Dialogue) return;
-    // Chests next to the search tile are opened here once treasure opening exists.
+    for (TreasureChest* chest : chests) {
+        const int chestCol = chest->x / tileMap.blockWidth();
+        const int chestRow = chest->y / tileMap.blockHeight();
+        if (std::abs(chestCol - col) > 1 || std::abs(chestRow - row) > 1) continue;
+        game.state = Dialogue;
+        Item* item = chest->open(party && party->itemsFull(), party && party->equipmentFull(),
+                                 mapToScreenX(chest->x), mapToScreenY(chest->y) - 50);
+        if (item && party) party->add(item);
+        return;
+    }
 }

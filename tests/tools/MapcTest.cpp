@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "common/RecordStream.h"
+#include "game/sequence/Sequence.h"
 #include "game/world/TileMap.h"
 #include "tools/mapc/MapCompiler.h"
 
@@ -234,6 +236,16 @@ void eraseProperty(json& o, const std::string& name) {
         }
 }
 
+// A scene started by talking to the Elder, added to the map's objects.
+json sceneObject(const std::string& commands, const std::string& trigger = "Elder") {
+    return object(20, "welcome scene", "sequence", 0, 0,
+                  {prop("trigger", "string", trigger), prop("commands", "string", commands)});
+}
+
+void addScene(json& m, const std::string& commands, const std::string& trigger = "Elder") {
+    m["layers"][2]["objects"].push_back(sceneObject(commands, trigger));
+}
+
 struct BadMap {
     const char* name;
     std::function<void(json& map, json& tileset)> spoil;
@@ -251,7 +263,21 @@ const BadMap badMaps[] = {
     {"name of 31 characters", [](json& m, json&) { objectNamed(m, 2)["name"] = shopName + "s"; }, {"village.tmj", "longer than 30"}},
     {"person without a name", [](json& m, json&) { objectNamed(m, 1)["name"] = ""; }, {"id 1", "name"}},
     {"unknown type", [](json& m, json&) { objectNamed(m, 4)["type"] = "dragon"; }, {"id 4", "dragon"}},
-    {"sequence", [](json& m, json&) { objectNamed(m, 4)["type"] = "sequence"; }, {"id 4", "sequence"}},
+    {"sequence without trigger", [](json& m, json&) { objectNamed(m, 4)["type"] = "sequence"; }, {"id 4", "sequence", "\"trigger\""}},
+    {"scene command unknown", [](json& m, json&) { addScene(m, "say Elder|Hello\ndance Elder"); }, {"village.tmj", "welcome scene", "id 20", "line 2", "unknown command \"dance\""}},
+    {"scene walk too short", [](json& m, json&) { addScene(m, "walk Elder|3|32"); }, {"id 20", "line 1", "walk NAME|DIRECTION|DISTANCE|PIXELS-PER-STEP"}},
+    {"scene walk direction 5", [](json& m, json&) { addScene(m, "\n\nwalk Elder|5|32|2"); }, {"id 20", "line 3", "direction"}},
+    {"scene walk of no pixels", [](json& m, json&) { addScene(m, "walk Elder|up|32|0"); }, {"line 1", "pixels per step"}},
+    {"scene wait not a number", [](json& m, json&) { addScene(m, "wait soon"); }, {"line 1", "ticks", "\"soon\""}},
+    {"scene volume too loud", [](json& m, json&) { addScene(m, "volume 300|50|1"); }, {"line 1", "target volume", "0 to 255"}},
+    {"scene message colour", [](json& m, json&) { addScene(m, "message 320|240|9|Boom"); }, {"line 1", "colour"}},
+    {"scene message without text", [](json& m, json&) { addScene(m, "message 320|240|1|"); }, {"line 1", "text is empty"}},
+    {"scene battle without music", [](json& m, json&) { addScene(m, "battle 50"); }, {"line 1", "battle GROUP|MUSIC-FILE"}},
+    {"scene bare command with arguments", [](json& m, json&) { addScene(m, "advance 2"); }, {"line 1", "advance with nothing after it"}},
+    {"scene without commands", [](json& m, json&) { addScene(m, "# nothing yet\n\n"); }, {"id 20", "no command"}},
+    {"scene trigger nobody", [](json& m, json&) { addScene(m, "advance", "Stranger"); }, {"id 20", "\"Stranger\" is not the name of a person"}},
+    {"scene speaker nobody", [](json& m, json&) { addScene(m, "say Ghost|Boo"); }, {"id 20", "\"Ghost\""}},
+    {"scene name too long", [](json& m, json&) { addScene(m, "say " + shopName + "s|Hi"); }, {"line 1", "longer than 30"}},
     {"object outside the map", [](json& m, json&) { objectNamed(m, 1)["x"] = 96; }, {"Elder", "outside"}},
     {"object above the map", [](json& m, json&) { objectNamed(m, 4)["y"] = -0.5; }, {"id 4", "outside"}},
     {"teleport target too long", [](json& m, json&) { property(objectNamed(m, 3), "target")["value"] = std::string(35, 'c'); }, {"id 3", "longer than 51"}},
@@ -300,6 +326,95 @@ INSTANTIATE_TEST_SUITE_P(Table, MapcErrors, testing::ValuesIn(badMaps),
                                  if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+TEST_F(Mapc, SceneCompilesToTheRecordTheGameReads) {
+    json m = mapJson();
+    json& objects = m["layers"][2]["objects"];
+    objects = json::array({objectNamed(m, 1)});  // the Elder alone
+    addScene(m,
+             "# the elder's welcome\r\n"
+             "say Elder|Thank you, travellers!|Really.\n"
+             "walk Elder|3|32|2\n"
+             "walk Elder|left|16|4\n"
+             "  message 320|240|1|The ground\\ntrembles...  \n"
+             "\n"
+             "battle 50|./data/music/battle.mid\n"
+             "advance\n"
+             "give 1|3\n"
+             "wait 60\n"
+             "freeze\n"
+             "unfreeze\n"
+             "music ./data/music/x.mid\n"
+             "areamusic\n"
+             "volume 100|50|1\n"
+             "fadeout\n"
+             "fadein");
+    ASSERT_EQ(0, compile(m, tilesetJson())) << errors.str();
+    PACKFILE* f = pack_fopen(areaFile().string().c_str(), "r");
+    ASSERT_NE(nullptr, f);
+    readText(f);
+    readInt(f);
+    for (const char* empty : {"MAREA", "TELEPORT"}) {
+        EXPECT_EQ(empty, readText(f));
+        EXPECT_EQ(0, readInt(f));
+    }
+    EXPECT_EQ("NPC", readText(f));
+    for (int i = 0; i < 6; ++i) readText(f);  // count, wanders, col, row, sprite, name
+    for (int lines = readInt(f); lines > 0; --lines) readText(f);
+    for (const char* empty : {"SHOP", "TREASURE"}) {
+        EXPECT_EQ(empty, readText(f));
+        EXPECT_EQ(0, readInt(f));
+    }
+    EXPECT_EQ("SEQUENCE", readText(f));
+    EXPECT_EQ(1, readInt(f));
+    Sequence scene;
+    scene.read(f);
+    EXPECT_TRUE(pack_feof(f));
+    pack_fclose(f);
+
+    EXPECT_EQ(0, scene.triggerKind);
+    EXPECT_EQ("Elder", scene.triggerName);
+    struct Expected {
+        int opcode, a, b, c;
+        const char* name;
+        const char* text;
+    };
+    const Expected expected[] = {
+        {2, 0, 0, 0, "Elder", "Thank you, travellers!|Really."},
+        {1, 3, 32, 2, "Elder", ""},
+        {1, 1, 16, 4, "Elder", ""},
+        {3, 320, 240, 1, "", "The ground\\ntrembles..."},
+        {4, 50, 0, 0, "", "./data/music/battle.mid"},
+        {5, 0, 0, 0, "", ""},
+        {8, 1, 3, 0, "", ""},
+        {9, 60, 0, 0, "", ""},
+        {10, 0, 0, 0, "", ""},
+        {11, 0, 0, 0, "", ""},
+        {12, 0, 0, 0, "", "./data/music/x.mid"},
+        {13, 0, 0, 0, "", ""},
+        {14, 100, 50, 1, "", ""},
+        {15, 0, 0, 0, "", ""},
+        {16, 0, 0, 0, "", ""},
+    };
+    ASSERT_EQ(std::size(expected), scene.commands.size());
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const SequenceCommand& c = scene.commands[i];
+        EXPECT_EQ(expected[i].opcode, c.opcode);
+        EXPECT_EQ(expected[i].a, c.a);
+        EXPECT_EQ(expected[i].b, c.b);
+        EXPECT_EQ(expected[i].c, c.c);
+        EXPECT_EQ(0, c.d);
+        EXPECT_EQ(expected[i].name, c.name);
+        EXPECT_EQ(expected[i].text, c.text);
+    }
+}
+
+TEST_F(Mapc, SceneMayNameAShopkeeper) {
+    json m = mapJson();
+    addScene(m, "say " + shopName + "|Come back soon!", shopName);
+    EXPECT_EQ(0, compile(m, tilesetJson())) << errors.str();
+}
 
 TEST_F(Mapc, BrokenJsonIsReportedWithItsFile) {
     std::ofstream(root / "src" / "village.tmj") << "{\"width\": 6,";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/mapc/SequenceScript.h"
 #include "tools/mapc/TiledMap.h"
 
 // The map area file of one map: what its object layers place on it.
@@ -41,6 +42,7 @@ struct AreaFile {
     std::vector<AreaPerson> people;
     std::vector<AreaShop> shops;
     std::vector<AreaChest> chests;
+    std::vector<AreaSequence> sequences;
     bool hasSave = false;
     int saveCol = 0, saveRow = 0;
 };
@@ -52,6 +54,7 @@ constexpr std::size_t maxSpritePath = 151;
 
 // The area file "./data/areas/<stem>.dat" names "./data/maps/<stem>.fmp".
 AreaFile buildAreaFile(const TiledMap& map, const std::string& stem);
-// Sections in the order MAREA, TELEPORT, NPC, SHOP, TREASURE, SAVE; false
+// Sections in the order MAREA, TELEPORT, NPC, SHOP, TREASURE, SEQUENCE (when
+// the map has scenes), SAVE; false
 // if the file cannot be written.
 bool writeAreaFile(const std::string& path, const AreaFile& area);

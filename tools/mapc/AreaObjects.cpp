@@ -149,10 +149,26 @@ void addObject(const TiledObject& o, const TiledMap& map, AreaFile& area) {
         area.saveCol = t.col;
         area.saveRow = t.row;
     } else if (type == "sequence") {
-        throw MapcError(o.context + ": scripted sequences are not compiled yet");
+        area.sequences.push_back(compileSequence(o));
     } else {
         throw MapcError(o.context + ": unknown object type \"" + type +
-                        "\" (person, shop, teleport, chest, zone or save)");
+                        "\" (person, shop, teleport, chest, zone, save or sequence)");
+    }
+}
+
+// A scene that names nobody on the map would never start, or would skip its
+// walking and speaking.
+void checkSceneCast(const TiledMap& map, const std::vector<TiledObject>& objects, const AreaFile& area) {
+    std::set<std::string> people;
+    for (const AreaPerson& p : area.people) people.insert(p.name);
+    for (const AreaShop& s : area.shops) people.insert(s.name);
+    std::size_t index = 0;
+    for (const TiledObject& o : objects) {
+        if (o.type != "sequence") continue;
+        for (const std::string& name : peopleNamedBy(area.sequences[index]))
+            if (!people.count(name))
+                throw MapcError(o.context + ": \"" + name + "\" is not the name of a person on " + map.file);
+        ++index;
     }
 }
 
@@ -166,6 +182,7 @@ AreaFile buildAreaFile(const TiledMap& map, const std::string& stem) {
         throw MapcError(map.file + ": map: property \"area\" must be 0 to 3, not " +
                         std::to_string(area.areaIndex));
     for (const TiledObject& o : map.objects) addObject(o, map, area);
+    checkSceneCast(map, map.objects, area);
     std::set<int> chestIds;
     for (const AreaChest& c : area.chests)
         if (!chestIds.insert(c.chestId).second)

@@ -61,6 +61,55 @@ void writeChests(PACKFILE* f, const std::vector<AreaChest>& chests) {
         for (int v : {c.chestId, c.col, c.row, c.item, c.quantity}) writeInt(f, v);
 }
 
+// Each command writes the fields of its opcode, as the game reads them.
+void writeCommand(PACKFILE* f, const AreaCommand& c) {
+    writeInt(f, c.opcode);
+    switch (c.opcode) {
+    case 1:  // walk
+        writeText(f, c.name);
+        for (int v : {c.a, c.b, c.c, c.d}) writeInt(f, v);
+        break;
+    case 2:  // say
+        writeText(f, c.name);
+        writeText(f, c.text);
+        break;
+    case 3:  // message
+        for (int v : {c.a, c.b, c.c}) writeInt(f, v);
+        writeText(f, c.text);
+        break;
+    case 4:  // battle
+        writeInt(f, c.a);
+        writeText(f, c.text);
+        break;
+    case 8:  // give
+        writeInt(f, c.a);
+        writeInt(f, c.b);
+        break;
+    case 9:  // wait
+        writeInt(f, c.a);
+        break;
+    case 12:  // music
+        writeText(f, c.text);
+        break;
+    case 14:  // volume
+        for (int v : {c.a, c.b, c.c}) writeInt(f, v);
+        break;
+    default:  // commands without fields
+        break;
+    }
+}
+
+void writeSequences(PACKFILE* f, const std::vector<AreaSequence>& sequences) {
+    writeText(f, "SEQUENCE");
+    writeInt(f, static_cast<int>(sequences.size()));
+    for (const AreaSequence& s : sequences) {
+        writeInt(f, 0);  // started by talking to the person named next
+        writeText(f, s.trigger);
+        writeInt(f, static_cast<int>(s.commands.size()));
+        for (const AreaCommand& c : s.commands) writeCommand(f, c);
+    }
+}
+
 }  // namespace
 
 bool writeAreaFile(const std::string& path, const AreaFile& area) {
@@ -73,6 +122,7 @@ bool writeAreaFile(const std::string& path, const AreaFile& area) {
     writePeople(f, area.people);
     writeShops(f, area.shops);
     writeChests(f, area.chests);
+    if (!area.sequences.empty()) writeSequences(f, area.sequences);
     if (area.hasSave) {
         writeText(f, "SAVE");
         writeInt(f, area.saveCol);

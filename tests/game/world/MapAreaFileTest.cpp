@@ -1,6 +1,7 @@
 #include <string>
 
 #include "support/MapAreaFixture.h"
+#include "game/sequence/Sequence.h"
 #include "game/world/EncounterZone.h"
 #include "game/world/MapPerson.h"
 #include "game/world/Sprite.h"
@@ -65,10 +66,10 @@ TEST_F(MapAreaFixture, ReadsEverySectionAndSkipsUnknownKeywords) {
     EXPECT_EQ(48, area.chests[0]->y);
     EXPECT_EQ(5, area.chests[0]->chestId);
     ASSERT_EQ(1u, area.sequences.size());
-    ASSERT_EQ(2u, area.sequences[0].commands.size()) << "opcode 6 is not stored";
-    EXPECT_EQ("Elder", area.sequences[0].triggerName);
-    EXPECT_EQ("Hello", area.sequences[0].commands[0].text);
-    EXPECT_EQ(60, area.sequences[0].commands[1].a);
+    ASSERT_EQ(2u, area.sequences[0]->commands.size()) << "opcode 6 is not stored";
+    EXPECT_EQ("Elder", area.sequences[0]->triggerName);
+    EXPECT_EQ("Hello", area.sequences[0]->commands[0].text);
+    EXPECT_EQ(60, area.sequences[0]->commands[1].a);
     ASSERT_NE(nullptr, area.savePoint);
     EXPECT_EQ(8, area.saveCol);
     EXPECT_EQ(9, area.saveRow);

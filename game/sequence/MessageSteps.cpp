@@ -1,0 +1,77 @@
+// Sequence commands that use the shared message box: messages, scripted
+// gifts, and holding the box still.
+#include "game/data/Item.h"
+#include "game/menu/MessageBox.h"
+#include "game/party/Party.h"
+#include "game/sequence/SequenceCommand.h"
+#include "game/sequence/SequenceSteps.h"
+#include "game/shell/Colours.h"
+#include "game/shell/Game.h"
+#include "game/world/TileMap.h"
+#include "game/world/TreasureChest.h"
+
+namespace {
+
+// Colour choices of a scripted message; -1 keeps the box's colour.
+int messageColour(int choice) {
+    switch (choice) {
+    case 0: return colour::darkBlue;
+    case 1: return colour::darkRed;
+    case 2: return colour::darkGreen;
+    default: return -1;
+    }
+}
+
+// A command that waits for the box it opened: done once the box has closed.
+bool finishedWithBox(SequenceCommand& command) {
+    if (!command.started) return false;
+    if (!game.messageBox || game.messageBox->isClosed()) command.done = true;
+    return true;
+}
+
+}  // namespace
+
+namespace sequencestep {
+
+void showMessage(SequenceCommand& command) {
+    MessageBox* box = game.messageBox;
+    if (command.started) {
+        if (box && !box->isClosed()) return;
+        if (box) box->setFrameColour(colour::darkBlue);
+        command.done = true;
+        return;
+    }
+    command.started = true;
+    if (!box) return;
+    box->setPosition(command.a, command.b);
+    box->open();
+    box->setText(command.text.c_str());
+    const int frame = messageColour(command.c);
+    if (frame >= 0) box->setFrameColour(frame);
+}
+
+// The gift comes out of a chest that appears for the moment at tile (20, 15);
+// it is not remembered among the opened chests, so every gift gives its item.
+void giveItem(SequenceCommand& command) {
+    if (finishedWithBox(command)) return;
+    command.started = true;
+    TreasureChest chest(-1, 20, 15, command.a, command.b);
+    chest.remembered = false;
+    Party* party = game.party;
+    const bool itemsFull = party && party->itemsFull();
+    const bool equipmentFull = party && party->equipmentFull();
+    Item* item = chest.open(itemsFull, equipmentFull, chest.x, chest.y - 50);
+    if (item && party) party->add(item);
+}
+
+void freezeMessage(SequenceCommand& command, bool freeze) {
+    if (game.messageBox) {
+        if (freeze)
+            game.messageBox->freeze();
+        else
+            game.messageBox->unfreeze();
+    }
+    command.done = true;
+}
+
+}  // namespace sequencestep

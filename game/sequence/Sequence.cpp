@@ -1,0 +1,68 @@
+#include "game/sequence/Sequence.h"
+
+#include <allegro.h>
+
+#include "common/RecordStream.h"
+#include "game/sequence/SequenceSteps.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapPerson.h"
+
+void Sequence::read(PACKFILE* file) {
+    triggerKind = readInt(file);
+    hasTriggerName = triggerKind == 0;
+    if (hasTriggerName) triggerName = readText(file);
+    const int count = readInt(file);
+    for (int i = 0; i < count && !pack_feof(file); ++i) {
+        SequenceCommand command;
+        command.opcode = readInt(file);
+        if (command.readFields(file)) commands.push_back(command);
+    }
+}
+
+void Sequence::update() {
+    if (game.state == RunningSequence && tickCounter != lastTick) {
+        lastTick = tickCounter;
+        runNextCommand();
+    }
+    checkTrigger();
+}
+
+void Sequence::checkTrigger() {
+    if (triggerKind != 0 || !hasTriggerName || !game.mapArea) return;
+    const MapPerson* person = game.mapArea->talkingTo;
+    if (!person || triggerName != person->nameText()) return;
+    savedState = game.state;
+    game.state = RunningSequence;
+}
+
+void Sequence::runNextCommand() {
+    for (SequenceCommand& command : commands) {
+        if (command.done) continue;
+        step(command);
+        return;
+    }
+    game.state = savedState;
+}
+
+void Sequence::step(SequenceCommand& command) {
+    using Op = SequenceCommand;
+    switch (command.opcode) {
+    case Op::WalkPerson: sequencestep::walkPerson(command); break;
+    case Op::PersonSays: sequencestep::personSays(command); break;
+    case Op::ShowMessage: sequencestep::showMessage(command); break;
+    case Op::StartBattle: sequencestep::startBattle(command); break;
+    case Op::AdvanceStory: sequencestep::advanceStory(command); break;
+    case Op::GiveItem: sequencestep::giveItem(command); break;
+    case Op::Wait: sequencestep::wait(command, waitStart); break;
+    case Op::FreezeMessage: sequencestep::freezeMessage(command, true); break;
+    case Op::UnfreezeMessage: sequencestep::freezeMessage(command, false); break;
+    case Op::PlayMusic: sequencestep::playMusic(command); break;
+    case Op::AreaMusic: sequencestep::areaMusic(command); break;
+    case Op::FadeVolume: sequencestep::fadeVolume(command); break;
+    case Op::FadeScreenOut: sequencestep::fadeScreenOut(command); break;
+    case Op::FadeScreenIn: sequencestep::fadeScreenIn(command); break;
+    default: command.done = true; break;  // never stored; cannot hold the scene
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <allegro.h>
+
+#include <string>
+#include <vector>
+
+#include "game/sequence/SequenceCommand.h"
+
+// A cut-scene of a map area: started by talking to the person it names, it
+// runs its commands one after another, at most one step per tick, while the
+// game is in the RunningSequence state, then returns to the state it came from.
+class Sequence {
+public:
+    int triggerKind = 0;  // 0: talking to triggerName starts it; others never start
+    std::string triggerName;
+    bool hasTriggerName = false;
+    std::vector<SequenceCommand> commands;  // file order
+    int savedState = 0;
+    int lastTick = 0;
+    int waitStart = 0;
+
+    // Reads one sequence record of a map area file. A command count larger
+    // than the file holds stops at the end of the file.
+    void read(PACKFILE* file);
+
+    // Once per map update.
+    void update();
+    void checkTrigger();
+    void runNextCommand();
+
+private:
+    void step(SequenceCommand& command);
+};

@@ -1,0 +1,40 @@
+// Sequence commands that move the story on: a scripted battle, the story
+// stage, and pauses.
+#include <allegro.h>
+
+#include <cstdlib>
+
+#include "game/battle/BattleStart.h"
+#include "game/data/Catalogue.h"
+#include "game/sequence/SequenceCommand.h"
+#include "game/sequence/SequenceSteps.h"
+#include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
+
+namespace sequencestep {
+
+// The scene goes on after the battle, when the game is back in the
+// sequence state; a group id no group has fights nothing.
+void startBattle(SequenceCommand& command) {
+    command.done = true;
+    MonsterGroup* group = findMonsterGroup(command.a);
+    if (!group) return;
+    game.savedMusicPos = midi_pos;
+    beginBattle(group, command.text.c_str());
+}
+
+void advanceStory(SequenceCommand& command) {
+    ++game.storyStage;
+    command.done = true;
+}
+
+void wait(SequenceCommand& command, int& waitStart) {
+    if (!command.started) {
+        waitStart = tickCounter;
+        command.started = true;
+        return;
+    }
+    if (std::abs(tickCounter - waitStart) > command.a) command.done = true;
+}
+
+}  // namespace sequencestep
