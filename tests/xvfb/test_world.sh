@@ -1,0 +1,227 @@
+#!/bin/bash
+# The world as a player meets it: New shows the valley with its title floating
+# in; held arrow keys walk the leader and walls stop it; Enter beside a person
+# opens the message box with the person's name; a teleport fades over to the
+# hills; a saved game at the cavern's mouth walks into the cave, which shows
+# its own title.
+set -u
+source "$(dirname "$0")/lib.sh"
+xv_init "$1" "$2"
+
+# A private game folder where the leader's sheet is one colour that no map
+# or person uses, so that the leader can be found on the screen.
+game=$(xv_copy_game_dir)
+leader_colour=0,255,255
+/usr/bin/python3 - "$game/data/images/caspar.bmp" <<'PY' || xv_fail "cannot write the leader's sheet"
+import sys
+from PIL import Image
+sheet = Image.new("RGB", (72, 128), (255, 0, 255))
+for row in range(4):
+    for col in range(3):
+        for y in range(row * 32 + 2, row * 32 + 32):
+            for x in range(col * 24 + 4, col * 24 + 20):
+                sheet.putpixel((x, y), (0, 255, 255))
+sheet.save(sys.argv[1])
+PY
+
+# A saved game standing in the hills just below the cavern's mouth
+# (tile 27, 6), otherwise the new game's party.
+/usr/bin/python3 - "$game/data/tally_new.dat" "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot write the saved game"
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, i = [], 0
+while i + 3 <= len(data):
+    n = data[i + 1] * 255 + data[i + 2]
+    fields.append(data[i + 3:i + 3 + n])
+    i += 3 + n
+fields[0:3] = [b"./data/areas/hills.dat", b"27", b"6"]
+with open(sys.argv[2], "wb") as out:
+    for f in fields:
+        out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
+PY
+
+# leader_at <shot>: prints "x y", the leader sprite's top-left corner on the
+# screen (the sheet's frames are filled from (4, 2) to (19, 31)); nothing
+# when the leader is not on the screen.
+leader_at() {
+    local box
+    box=$("$XV_CONVERT" "$1" -alpha off -fill black +opaque "rgb($leader_colour)" -format %@ info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+    [ "$w" -ge 10 ] && [ "$h" -ge 10 ] || return 0
+    # Measured from the bottom edge: the area title's underline may cross the top.
+    echo "$((x - 4)) $((y + h - 32))"
+}
+
+shot_leader() {  # shot_leader <name>: screenshot, then LX LY of the leader
+    xv_shot "$XV_SHOTS/$1.png"
+    read -r LX LY <<<"$(leader_at "$XV_SHOTS/$1.png")"
+    [ -n "${LX:-}" ] || xv_fail "no leader on the screen in $1.png"
+}
+
+# Blue underline pixels of an area title (the rows just below its baseline).
+title_underline() {
+    "$XV_CONVERT" "$1" -crop 320x2+100+242 +repage -alpha off -format %c histogram:info:- |
+        awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
+               gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
+               if (c[1] < 20 && c[2] < 20 && c[3] > 60) n += count } END { print n + 0 }'
+}
+
+brightness() { "$XV_CONVERT" "$1" -colorspace Gray -format "%[fx:int(1000*mean)]" info:; }
+
+# start_from <button-y>: the title screen, Enter, then the title menu's button.
+start_from() {
+    xv_start_game "$game"
+    xv_wait_window 30
+    sleep 0.5
+    xv_hold_key Return
+    xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
+    sleep 0.3
+    xv_click 320 "$1"
+    local i
+    for i in $(seq 1 50); do
+        xv_shot "$XV_TMP/wait.png"
+        [ -n "$(leader_at "$XV_TMP/wait.png")" ] && return 0
+        sleep 0.2
+    done
+    xv_fail "the party never appeared on a map"
+}
+
+stop_game() {
+    kill "$XV_GAME_PID" 2>/dev/null
+    wait "$XV_GAME_PID" 2>/dev/null
+    XV_GAME_PID=""
+}
+
+# --- New: the valley, its title, walking and a wall -----------------------
+start_from 255
+sleep 1.5
+shot_leader valley_start
+[ "$LX $LY" = "320 240" ] || xv_fail "the new game's leader is at ($LX,$LY), not (320,240)"
+underline=$(title_underline "$XV_SHOTS/valley_start.png")
+[ "$underline" -gt 150 ] || xv_fail "no area title floating in ($underline underline pixels)"
+xv_note "valley: leader at ($LX,$LY), title underline $underline pixels"
+
+xv_hold_key Down 0.3
+shot_leader valley_down
+[ "$LX" -eq 320 ] && [ "$LY" -gt 250 ] && [ "$LY" -lt 300 ] ||
+    xv_fail "holding Down for 0.3 s left the leader at ($LX,$LY)"
+xv_note "after Down: ($LX,$LY)"
+# On down to the wall at the valley's bottom edge, past the bridge.
+xv_hold_key Down 4
+shot_leader valley_wall1
+first="$LX $LY"
+xv_hold_key Down 1
+shot_leader valley_wall2
+[ "$LX $LY" = "$first" ] || xv_fail "the wall did not stop the leader: ($first) then ($LX,$LY)"
+[ "$LY" -gt 380 ] && [ "$LY" -lt 448 ] || xv_fail "the leader stopped at ($LX,$LY), not at the bottom wall"
+xv_note "the bottom wall stops the leader at ($LX,$LY)"
+stop_game
+
+# --- New again: Hanna by the well ------------------------------------------
+# Hanna stands on tile (19, 14) with a wall below her. The leader walks left
+# to the column whose feet point lies in column 19 (screen x 292..307 once the
+# camera has reached the map's left edge), then up until the wall stops it.
+start_from 255
+sleep 1
+xv_hold_key Left 0.7
+for attempt in 1 2 3 4 5; do
+    shot_leader hanna_column
+    error=$((LX - 300))
+    [ $(((LX + 12) / 16)) -eq 19 ] && break
+    if [ "$error" -gt 0 ]; then xv_hold_key Left "$(awk -v e="$error" 'BEGIN { printf "%.3f", e / 120 }')"
+    else xv_hold_key Right "$(awk -v e="$error" 'BEGIN { printf "%.3f", -e / 120 }')"; fi
+done
+[ $(((LX + 12) / 16)) -eq 19 ] || xv_fail "could not line the leader up under Hanna (x $LX)"
+xv_hold_key Up 1
+shot_leader hanna_wall
+[ "$LY" -eq 240 ] || xv_fail "the wall below Hanna should stop the leader at y 240, not $LY"
+xv_hold_key Return
+sleep 1.2
+shot="$XV_SHOTS/hanna_talks.png"
+xv_shot "$shot"
+# The box stands 50 pixels above Hanna (map (304, 224), camera at the corner):
+# 200 x 100 around (304, 174), her name in yellow at its top left.
+yellow=$(xv_count_colour "$shot" 255,255,0 120x10+206+127)
+white=$(xv_count_colour "$shot" 255,255,255 190x70+206+140)
+frame=$(xv_pixel "$shot" 204 124)
+[ "$yellow" -gt 20 ] || xv_fail "no name in the message box ($yellow yellow pixels)"
+[ "$white" -gt 50 ] || xv_fail "no text in the message box ($white white pixels)"
+[ "$frame" = "255,255,255" ] || xv_fail "no white frame at the box's corner (204,124): $frame"
+# "Hanna": five letters, wider than four and narrower than six.
+wide=$("$XV_CONVERT" "$shot" -crop 120x10+206+127 +repage -alpha off -fill black +opaque "rgb(255,255,0)" -format %@ info:)
+width=${wide%%x*}
+[ "$width" -gt 32 ] && [ "$width" -le 40 ] || xv_fail "the title is $width pixels wide, not the five letters of Hanna"
+xv_note "Hanna talks: $yellow name pixels ($width wide), $white text pixels"
+# Enter pages on to the end and closes the box (text shows only while the
+# box stands still, so the name goes as soon as it starts to shrink).
+closed=""
+for i in 1 2 3 4 5; do
+    xv_hold_key Return
+    sleep 0.6
+    xv_shot "$XV_SHOTS/hanna_done.png"
+    if [ "$(xv_count_colour "$XV_SHOTS/hanna_done.png" 255,255,0 120x10+206+127)" -eq 0 ]; then
+        closed=yes
+        break
+    fi
+done
+[ -n "$closed" ] || xv_fail "Enter did not close the message box"
+sleep 1
+xv_shot "$XV_SHOTS/hanna_closed.png"
+[ "$(xv_pixel "$XV_SHOTS/hanna_closed.png" 204 124)" != "255,255,255" ] || xv_fail "the box is still there"
+stop_game
+
+# --- New again: north through the village gate to the hills ----------------
+start_from 255
+sleep 1
+shot_leader gate_start
+before=$(brightness "$XV_SHOTS/gate_start.png")
+xdotool keydown Up
+darkest=$before
+for i in $(seq 1 40); do
+    sleep 0.1
+    xv_shot "$XV_TMP/gate.png"
+    level=$(brightness "$XV_TMP/gate.png")
+    [ "$level" -lt "$darkest" ] && darkest=$level
+    [ "$level" -lt $((before / 2)) ] && break
+done
+xdotool keyup Up
+[ "$darkest" -lt $((before / 2)) ] || xv_fail "no fade at the gate (brightness $before, darkest $darkest)"
+cp "$XV_TMP/gate.png" "$XV_SHOTS/gate_fading.png"
+sleep 3
+shot_leader hills
+# The hills' teleport target is tile (27, 37), in the middle of the screen's
+# width (the camera stands at the map's bottom; the leader may have taken a
+# step or two up while Up was still held). The hills are the valley's too:
+# no title floats in.
+[ "$LX" -eq 320 ] && [ "$LY" -ge 300 ] && [ "$LY" -le 368 ] ||
+    xv_fail "in the hills the leader is at ($LX,$LY), not near (320,368)"
+changed=$("$XV_CONVERT" "$XV_SHOTS/gate_start.png" "$XV_SHOTS/hills.png" -compose difference -composite \
+    -colorspace Gray -threshold 5% -format "%[fx:int(100*mean)]" info:)
+[ "$changed" -gt 40 ] || xv_fail "the hills look like the village ($changed % of the screen changed)"
+[ "$(title_underline "$XV_SHOTS/hills.png")" -lt 50 ] || xv_fail "a title floats in over the hills"
+xv_note "the gate faded (brightness $before down to $darkest) into the hills"
+stop_game
+
+# --- Load: the saved game at the cavern's mouth, into the cave --------------
+start_from 295
+sleep 1
+xv_hold_key Up 0.8
+found=""
+for i in $(seq 1 60); do
+    sleep 0.2
+    xv_shot "$XV_TMP/cave.png"
+    [ -n "$(leader_at "$XV_TMP/cave.png")" ] || continue
+    # Letter 25 of the cavern's title ('n' of Cavern) is a blank in the valley's.
+    letters=$("$XV_CONVERT" "$XV_TMP/cave.png" -crop 8x8+300+232 +repage -alpha off -format %c histogram:info:- |
+        awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
+               gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
+               if (c[1] == c[2] && c[2] == c[3] && c[1] > 120) n += count } END { print n + 0 }')
+    if [ "$letters" -ge 4 ] && [ "$(title_underline "$XV_TMP/cave.png")" -gt 150 ]; then found=yes; break; fi
+done
+cp "$XV_TMP/cave.png" "$XV_SHOTS/cave.png"
+[ -n "$found" ] || xv_fail "no cavern title after walking into the cave"
+cave=$(brightness "$XV_SHOTS/cave.png")
+[ "$cave" -lt "$before" ] || xv_fail "the cave ($cave) is not darker than the valley ($before)"
+xv_note "the cave shows Tulkarm's Cavern (brightness $cave)"
+echo "PASS: test_world"
