@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 #include "common/RecordStream.h"
@@ -39,7 +41,10 @@ private:
     PACKFILE* stream;
 };
 
-inline std::string tempPath(const std::string& name) { return ::testing::TempDir() + name; }
+// Unique per test process: ctest runs the tests of one program side by side.
+inline std::string tempPath(const std::string& name) {
+    return ::testing::TempDir() + "fm_" + std::to_string(getpid()) + "_" + name;
+}
 
 // A 4 x 4 picture of one colour with a magenta (see-through) top-left pixel.
 inline std::string writePicture(const std::string& name, int colour) {
