@@ -60,6 +60,9 @@ def sound_world():
         obj("chest", "chest 1", 2, 5, chestId=1, item=1, quantity=2),
         obj("save", "save point", 8, 6),
         obj("zone", "zone", 1, 1, groups="1,2"),
+        obj("sequence", "welcome", 0, 0, trigger="Elder",
+            commands="say Elder|Welcome!\\nSit down.\nwalk Elder|3|32|2\ngive 1|1\n"
+                     "battle 2|./data/music/battle.mid\nadvance\nmessage 320|240|2|The road is open."),
     ])
     field = tile_map(0, [
         obj("teleport", "to town", 2, 6, target="town", targetCol=5, targetRow=2),
@@ -189,7 +192,44 @@ def spoil_unreachable_teleport(w):
         wall_at(w, "field", c, 5)
 
 
+def spoil_scene_trigger(w):
+    set_prop(find(w, "town", "welcome"), "trigger", "Stranger")
+
+
+def scene_command(w, number, line):
+    o = find(w, "town", "welcome")
+    lines = next(p for p in o["properties"] if p["name"] == "commands")["value"].split("\n")
+    lines[number - 1] = line
+    set_prop(o, "commands", "\n".join(lines))
+
+
+def spoil_scene_speaker(w):
+    scene_command(w, 1, "say Ghost|Boo!")
+
+
+def spoil_scene_long_line(w):
+    scene_command(w, 1, "say Elder|The road north is open again now")
+
+
+def spoil_scene_message(w):
+    scene_command(w, 6, "message 320|240|2|The way south-east is open at last")
+
+
+def spoil_scene_gift(w):
+    scene_command(w, 3, "give 99|1")
+
+
+def spoil_scene_group(w):
+    scene_command(w, 4, "battle 50|./data/music/battle.mid")
+
+
 CASES = [
+    (spoil_scene_trigger, "the trigger 'Stranger' is nobody on town"),
+    (spoil_scene_speaker, "command 1: 'Ghost' is nobody on town"),
+    (spoil_scene_long_line, "command 1: the box breaks the text"),
+    (spoil_scene_message, "command 6: the box breaks the text"),
+    (spoil_scene_gift, "command 3: item id 99 is not in the item table"),
+    (spoil_scene_group, "command 4: monster group 50 is not in the group table"),
     (spoil_target_missing, "target map 'nowhere' does not exist"),
     (spoil_target_in_wall, "feet inside a wall"),
     (spoil_target_on_teleport, "feet on a teleport"),

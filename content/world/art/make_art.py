@@ -9,6 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import beast  # noqa: E402
 import cave  # noqa: E402
 import objects  # noqa: E402
 import valley  # noqa: E402
@@ -40,6 +41,7 @@ def main():
     os.makedirs(work_dir, exist_ok=True)
     for name, sheet in walkers.build_all().items():
         save_bmp(sheet, os.path.join(images, f"{name}.bmp"))
+    save_bmp(beast.sheet(), os.path.join(images, "beast.bmp"))
     save_bmp(objects.save_point(), os.path.join(images, "save.bmp"))
     save_bmp(objects.treasure(), os.path.join(images, "treasure.bmp"))
     for name, ts in tilesets().items():

@@ -87,6 +87,11 @@ def add_objects(grid, module, arrivals):
             prop("targetRow", "int", ar - 1)])
     for zone in module.ZONES:
         grid.add_zone(*zone)
+    # scenes: started by talking to a person; their place on the map is unused
+    for trigger, commands in getattr(module, "SEQUENCES", []):
+        grid.add_object("sequence", f"scene of {trigger}", 0, 0, [
+            prop("trigger", "string", trigger),
+            prop("commands", "string", "\n".join(commands))])
 
 
 def dump_map(data, path):

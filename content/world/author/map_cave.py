@@ -134,7 +134,11 @@ def rows():
 LEGEND = {
     "1": ("teleport", "hills", "c"),
     "v": ("spot",),
-    "b": ("spot",),
+    "b": ("person", "Cave Beast", "beast", False, [
+        "GRRR... Go away. I am\\nsleeping on the road\\nand I like it here.",
+        "GRRR... Go away. I am\\nsleeping on the road\\nand I like it here.",
+        "Grr... fine, fine.\\nThe road is yours. I\\nwill nap elsewhere.",
+    ]),
     "*": ("save",),
     "s": ("person", "Miner Sol", "villager", False, [
         "You came to face the\\nbeast? Brave folk! It\\nsleeps in the great\\nhall, far to the east.",
@@ -156,3 +160,17 @@ ZONES = [
     (44, 2, 53, 18, [12, 13, 14, 15]),
 ]
 AREA = 1
+
+# Talking to the beast: the scripted battle (monster group 50); once it is
+# won the beast slinks off, the story moves on to stage 2 and the way
+# south-east is open.
+SEQUENCES = [
+    ("Cave Beast", [
+        "say Cave Beast|GRRRAWR! Who wakes\\nme? This road is MY\\nbed. Off with you!",
+        "battle 50|./data/music/battle.mid",
+        "say Cave Beast|Ow! All right, all\\nright! I will sleep\\nsomewhere quieter.",
+        "walk Cave Beast|2|64|2",
+        "advance",
+        "message 320|200|2|The way south-east\\nis open at last!",
+    ]),
+]

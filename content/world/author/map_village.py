@@ -94,3 +94,17 @@ SPOTS = {"d": (16, 8)}
 
 ZONES = []
 AREA = 0
+
+# Talking to the elder at the start: he asks the three to clear the cavern
+# road and gives them a gift; the story moves on to stage 1. One command a
+# line, as mapc reads them; "\\n" breaks a line in the message box.
+SEQUENCES = [
+    ("Elder Joradn", [
+        "say Elder Joradn|Welcome, travellers!\\nThe star woke me at\\nmidnight too. Come,\\nsit by the fire.",
+        "say Elder Joradn|A beast sits in the\\ncavern up north and\\nblocks the only road.\\nClear it, and the\\nroad to your star is\\nopen.",
+        "say Elder Joradn|It is not much, but\\ntake these for the\\nroad. The chest by my\\ndoor is yours too.",
+        "give 1|1",
+        "give 4|1",
+        "advance",
+    ]),
+]

@@ -12,7 +12,9 @@ ever loads them, and fails with one line per fault:
 - the leader can reach every teleport, person, chest and the save point
   from where it enters the map;
 - dialogue lays out in the message box exactly as written (a line ends
-  at 21 characters before a \\n, the last line at 23).
+  at 21 characters before a \\n, the last line at 23);
+- scenes (sequence objects) are started by a person of their map, speak
+  lines that lay out, give existing items and fight existing groups.
 
 usage: check_world.py <maps-dir> <data-dir> <newgame.csv> [<tables-dir>]
 """
@@ -387,6 +389,25 @@ class World:
                 self.faults.add(where, f"monster group {g} is not in the group table")
             if m.area in AREA_GROUPS and g not in AREA_GROUPS[m.area]:
                 self.faults.add(where, f"monster group {g} belongs to another area")
+
+    def check_sequence(self, m, where, obj, p, c, r):
+        people = {o.get("name", "") for o in m.objects if kind(o) in ("person", "shop")}
+        if p["trigger"] not in people:
+            self.faults.add(where, f"the trigger '{p['trigger']}' is nobody on {m.stem}")
+        for number, line in enumerate(p["commands"].split("\n"), 1):
+            verb, _, args = line.strip().partition(" ")
+            parts = args.split("|")
+            at = f"{where} command {number}"
+            if verb in ("say", "walk") and parts[0] not in people:
+                self.faults.add(at, f"'{parts[0]}' is nobody on {m.stem}")
+            if verb == "say":
+                check_text(self.faults, at, args.partition("|")[2])
+            elif verb == "message":
+                check_text(self.faults, at, args.split("|", 3)[3])
+            elif verb == "give":
+                self.check_item(at, int(parts[0]))
+            elif verb == "battle" and self.groups is not None and int(parts[0]) not in self.groups:
+                self.faults.add(at, f"monster group {parts[0]} is not in the group table")
 
     def check_save(self, m, where, obj, p, c, r):
         trigger = (c - 1, r - 1)
