@@ -73,7 +73,7 @@ def rows():
     g.mark("c", 27, 8)
     g.mark("*", 31, 8)
     g.lock_area(29, 6, 33, 10)
-    g.mark("w", 22, 33)          # the woodcutter on the lower road
+    g.mark("j", 22, 33)          # the woodcutter on the lower road
     g.stamp("S", 20, 34, ground=".,")
     g.stamp("D", 23, 35, 2, 1, ground=".,")
     g.mark("$", 6, 30)           # chest in a clearing of the south-west wood
@@ -100,7 +100,7 @@ LEGEND = {
     "v": ("spot",),
     "c": ("spot",),
     "*": ("save",),
-    "w": ("person", "Woodcutter Abe", "villager", False, [
+    "j": ("person", "Woodcutter Abe", "villager", False, [
         "A wolf ran off with\\nmy lunch. A whole\\npie! They are bold\\nas brass up here.",
         "Off to the cavern?\\nThe road goes up past\\nthe bridge, then\\nstraight to the cliff.",
     ]),

@@ -17,7 +17,7 @@ ROWS = [
     "::B,,.............,..J===J....................::",
     "P:...................:===:.................F..P:",
     "::......Y.,.M::....======.......A::::......:..::",
-    "P:......:..O:::C...w==W:======..:::::.........P:",
+    "P:......:..O:::C...n==W:======..:::::.........P:",
     "::.F.........s.....===::======..:::::..D:.....::",
     "P:.:......,,==========*=======..:::::.........P:",
     "::..........============@=====....=v..........::",
@@ -65,7 +65,7 @@ LEGEND = {
         "The cave mouth is at\\nthe top of the hills,\\nunder the cliff. Take\\nherbs. Lots of herbs.",
         "The hills are calmer\\nwith the beast gone.\\nThe wolves still\\nbite, mind you.",
     ]),
-    "w": ("person", "Hanna", "woman", False, [
+    "n": ("person", "Hanna", "woman", False, [
         "Did you see it? A new\\nstar, bright as a\\nlamp! My bread burned\\nwhile I stared at it.",
         "The well froze again.\\nIf you meet the beast\\ngive it a kick from\\nall of us in the lane.",
         "Salt and cloth from\\nthe south at last! I\\nshall bake you a loaf\\nthat does not burn.",

@@ -50,6 +50,9 @@ class MapGrid:
         self.stamps = VALLEY_STAMPS if tileset.name == "valley" else CAVE_STAMPS
         self.ground_chars = VALLEY_GROUND if tileset.name == "valley" else CAVE_GROUND
         self.default = "."
+        for ch in legend:
+            if ch in self.ground_chars or ch in self.stamps or ch == COVERED:
+                raise ValueError(f"{name}: legend character '{ch}' is also ground or a stamp")
         self.layer0 = [[None] * self.width for _ in range(self.height)]
         self.layer1 = [[None] * self.width for _ in range(self.height)]
         self.ground = [[None] * self.width for _ in range(self.height)]
