@@ -1,0 +1,211 @@
+#include "MenuFixture.h"
+
+namespace {
+
+using namespace menutest;
+
+class MenuScreen : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        caspar->stats->str = 10;
+        caspar->stats->def = 4;
+        caspar->stats->speed = 0.45f;
+        caspar->stats->mdef = 9;  // shown as 0 whatever it holds
+    }
+    void redrawOver(int background) {
+        clear_to_color(canvas, background);
+        menu->draw(canvas);
+    }
+    // The status panel's fill, read in an empty corner of it.
+    int panelFill() const { return pixel(panelX + 250, panelY + 135); }
+    int listFill() const { return pixel(x0 + 195, y0 + 95); }
+    bool valueShows(const char* text, int colour, int d) const {
+        int width = 8 * static_cast<int>(std::string(text).size());
+        return showsText(text, colour, panelX + 130 - width, panelY + d);
+    }
+};
+
+TEST_F(MenuScreen, BoxesSitAtTheirPlacesOnA640By480Screen) {
+    redraw();
+    // The list box with its title strip: (220, 78)-(420, 190).
+    for (auto [x, y] : {std::pair{220, 78}, {420, 78}, {220, 190}, {420, 190}, {300, 90}})
+        EXPECT_EQ(colour::white, pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(colour::black, pixel(421, 191));
+    // The status panel: (190, 298)-(450, 460), with its header strip to y 310.
+    for (auto [x, y] : {std::pair{190, 298}, {450, 298}, {190, 460}, {450, 460}, {300, 310}})
+        EXPECT_EQ(colour::white, pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(colour::black, pixel(451, 461));
+}
+
+TEST_F(MenuScreen, TheSceneIsDimmedByHalfAndTheBoxesAreBlueOverIt) {
+    redrawOver(pack(200, 200, 200));
+    int outside = pixel(5, 470);
+    EXPECT_NEAR(100, redOf(outside), 2);
+    EXPECT_NEAR(100, blueOf(outside), 2);
+    int fill = listFill();
+    EXPECT_GT(blueOf(fill), redOf(fill) + 40);
+    EXPECT_EQ(redOf(fill), greenOf(fill));
+    EXPECT_GT(blueOf(panelFill()), redOf(panelFill()) + 40);
+}
+
+TEST_F(MenuScreen, PanelIsDarkRedForAMemberWhoIsDownAndTintedGreenWhileChoosingAUser) {
+    redrawOver(pack(200, 200, 200));
+    const int standing = panelFill();
+    caspar->stats->hp = 0;
+    redrawOver(pack(200, 200, 200));
+    int down = panelFill();
+    EXPECT_GT(redOf(down), blueOf(down) + 40);
+    caspar->stats->hp = 50;
+    menu->mode = ChooseUser;
+    redrawOver(pack(200, 200, 200));
+    int choosing = panelFill();
+    EXPECT_GT(greenOf(choosing), redOf(choosing) + 20);
+    EXPECT_LT(blueOf(choosing), blueOf(standing));
+}
+
+TEST_F(MenuScreen, StatisticsShowTheMemberWithSpeedAsAPercentageAndMdefAlwaysZero) {
+    redraw();
+    EXPECT_TRUE(valueShows("50/100", colour::white, 55));
+    EXPECT_TRUE(valueShows("10", colour::white, 75));
+    EXPECT_TRUE(valueShows("4", colour::white, 85));
+    EXPECT_TRUE(valueShows("0", colour::white, 95));
+    EXPECT_TRUE(valueShows("45", colour::white, 115));
+    EXPECT_TRUE(valueShows("20", colour::white, 125));
+    EXPECT_TRUE(showsText("SPEED:", colour::yellow, panelX + 5, panelY + 115));
+    EXPECT_TRUE(showsText("Caspar", colour::green, panelX + 77 - 24, panelY + 10));
+    EXPECT_TRUE(showsText("LEADER:", colour::yellow, panelX + 155, panelY - 5));
+    EXPECT_EQ(colour::green, pixel(panelX + 252, panelY - 3)) << "Caspar leads";
+    EXPECT_TRUE(showsText("Frostmoot '06!", colour::green, 320 - 56, 20));
+    EXPECT_TRUE(showsText(" Ambergate", colour::red, 320 - 40, 30));
+}
+
+TEST_F(MenuScreen, GoldLevelAndExperienceAreRightAligned) {
+    party.gold = 250;
+    caspar->stats->xp = 7;
+    redraw();
+    EXPECT_TRUE(showsText("250", colour::white, panelX + 255 - 24, panelY - 20));
+    EXPECT_TRUE(showsText("1", colour::white, panelX + 255 - 8, panelY + 5));
+    EXPECT_TRUE(showsText("7", colour::white, panelX + 255 - 8, panelY + 15));
+    EXPECT_TRUE(showsText("10", colour::white, panelX + 255 - 16, panelY + 25));
+    EXPECT_TRUE(showsText("Gold (GP):", colour::yellow, panelX + 5, panelY - 20));
+}
+
+// The comparison colours in the equipment list.
+struct Comparison {
+    int strBonus;
+    int wornStrBonus;  // 0: nothing worn
+    const char* shown;
+    int colour;
+};
+
+class MenuComparison : public MenuScreen, public ::testing::WithParamInterface<Comparison> {};
+
+TEST_P(MenuComparison, StrLineComparesTheHighlightedEquipmentWithWhatIsWorn) {
+    const Comparison c = GetParam();
+    if (c.wornStrBonus) {
+        Item* worn = item(21, Weapon, "Worn", 10, 1);
+        worn->bonuses->str = c.wornStrBonus;
+        caspar->equipIntoSlot(worn);
+    }
+    Item* sword = item(20, Weapon, "Sword", 10, 1);
+    sword->bonuses->str = c.strBonus;
+    carry(sword);
+    menu->mode = EquipList;
+    menu->listItems = {sword};
+    tick();
+    redraw();
+    EXPECT_TRUE(valueShows(c.shown, c.colour, 75));
+    EXPECT_TRUE(valueShows("4", colour::white, 85)) << "an unchanged line stays white";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuComparison,
+                         ::testing::Values(Comparison{3, 0, "13", colour::green},
+                                           Comparison{2, 5, "12", colour::red},
+                                           Comparison{5, 5, "15", colour::white}));
+
+TEST_F(MenuScreen, APotionInTheItemListShowsTheHealedHpButEveryLineStaysWhite) {
+    Item* herb = item(1, Consumable, "Herb", 10);
+    herb->bonuses->hp = 30;
+    herb->bonuses->maxHp = 5;
+    carry(herb);
+    menu->mode = ItemList;
+    menu->listItems = {herb};
+    tick();
+    redraw();
+    EXPECT_TRUE(valueShows("80/105", colour::white, 55));
+}
+
+TEST_F(MenuScreen, AnItemTheMemberMayNotUseIsPreviewedOnlyInTheShop) {
+    Item* staff = item(40, Weapon, "Staff", 10, 2);
+    staff->bonuses->str = 6;
+    menu->mode = BuyList;
+    menu->listItems = {staff};
+    tick();
+    redraw();
+    EXPECT_TRUE(valueShows("10", colour::white, 75)) << "outside the shop: no preview";
+    menu->shopOpen = true;
+    redraw();
+    EXPECT_TRUE(valueShows("16", colour::white, 75)) << "in the shop: previewed, but white";
+}
+
+TEST_F(MenuScreen, TabsShowSlotNumbersCountsAndNothingWhileTheyMove) {
+    Item* herb = item(1, Consumable, "Herb", 10);
+    carry(herb, 2);
+    caspar->setQuickItem(0, herb);
+    ticks(2);  // the tab takes the slot's item, then counts it on its next step
+    redraw();
+    EXPECT_TRUE(showsText("1", colour::yellow, panelX + 40, panelY - 35));
+    EXPECT_TRUE(showsText("3", colour::yellow, panelX + 104 + 40, panelY - 35));
+    EXPECT_TRUE(showsText("x2", colour::green, panelX + 2, panelY - 72));
+    menu->mode = TabsClosing;
+    redraw();
+    EXPECT_FALSE(showsText("1", colour::yellow, panelX + 40, panelY - 35));
+    EXPECT_FALSE(showsText("x2", colour::green, panelX + 2, panelY - 72));
+}
+
+TEST_F(MenuScreen, EquipmentTabsAreLabelledOnceTheFifthHasRisen) {
+    menu->mode = EquipList;
+    menu->visibleTabs = 5;
+    menu->tabs[4].height = 52;
+    redraw();
+    const char* labels[5] = {"Wpn.", "Arm.", "Hlm.", "Shd.", "Acc."};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(showsText(labels[i], colour::yellow, panelX + 4 + 52 * i, panelY - 35)) << labels[i];
+    menu->tabs[4].height = 40;
+    redraw();
+    EXPECT_FALSE(showsText("Acc.", colour::yellow, panelX + 212, panelY - 35));
+}
+
+TEST_F(MenuScreen, ArrowsPointToTheOtherMembers) {
+    tick();
+    redraw();
+    EXPECT_EQ(colour::green, pixel(panelX + 281, panelY + 75)) << "right arrow";
+    EXPECT_NE(colour::green, pixel(panelX - 21, panelY + 75)) << "no left arrow for the first";
+    menu->shownCharacter = melchior;
+    tick();
+    redraw();
+    EXPECT_EQ(colour::green, pixel(panelX - 21, panelY + 75));
+    EXPECT_NE(colour::green, pixel(panelX + 252, panelY - 3)) << "Melchior does not lead";
+}
+
+TEST_F(MenuScreen, ShopButtonsHideTheStatusPanel) {
+    menu->openShop({}, "Hello");
+    redraw();
+    EXPECT_NE(colour::white, pixel(190, 460));
+}
+
+TEST_F(MenuScreen, GameOverBoxIsDarkRedAndTurnsBlueWhileItFades) {
+    game.state = GameOver;
+    redrawOver(pack(200, 200, 200));
+    EXPECT_GT(redOf(listFill()), blueOf(listFill()) + 40);
+    EXPECT_TRUE(showsText("Game Over...", colour::white, x0 + 62, y0 + 20));
+    EXPECT_TRUE(showsText("Press Enter to continue.", colour::yellow, x0 + 5, y0 + 90));
+    EXPECT_NE(colour::white, pixel(190, 460)) << "no status panel";
+    game.state = GameOverFade;
+    redrawOver(pack(200, 200, 200));
+    EXPECT_GT(blueOf(listFill()), redOf(listFill()) + 40);
+    EXPECT_TRUE(showsText("Game Over...", colour::white, x0 + 62, y0 + 20));
+}
+
+}  // namespace

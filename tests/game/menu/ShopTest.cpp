@@ -1,0 +1,113 @@
+#include "MenuFixture.h"
+#include "game/menu/MessageBox.h"
+
+namespace {
+
+using namespace menutest;
+
+class Shop : public MenuFixture {
+protected:
+    Item* herb = nullptr;
+    Item* sword = nullptr;
+
+    void SetUp() override {
+        MenuFixture::SetUp();
+        herb = item(1, Consumable, "Herb", 100);
+        sword = item(20, Weapon, "Sword", 25, 1);
+        caspar->sprite.x = 64;
+        caspar->sprite.y = 48;
+        menu->openShop({herb, sword}, "Welcome, travellers!");
+        menu->rememberLeader();
+        tick();
+    }
+};
+
+TEST_F(Shop, OpensOnItsButtonsWithTheGreeting) {
+    EXPECT_EQ(ShopMenu, menu->mode);
+    EXPECT_TRUE(menu->shopOpen);
+    EXPECT_TRUE(menu->showInfoBox);
+    EXPECT_EQ("Welcome, travellers!", menu->infoBox->text);
+    EXPECT_EQ(nullptr, menu->selectedItem);
+}
+
+TEST_F(Shop, BuyingWithExactlyEnoughGoldLeavesNothingAndASecondEnterDoesNothing) {
+    party.gold = 100;
+    press(KEY_B);
+    ASSERT_EQ(BuyList, menu->mode);
+    EXPECT_EQ((std::vector<Item*>{herb, sword}), menu->listItems);
+    tick();
+    EXPECT_EQ(herb, menu->selectedItem);
+    press(KEY_ENTER);
+    EXPECT_EQ(0, party.gold);
+    EXPECT_EQ(1, party.count(herb));
+    EXPECT_EQ(15, menu->inputDelay);
+    press(KEY_ENTER);
+    EXPECT_EQ(0, party.gold);
+    EXPECT_EQ(1, party.count(herb));
+    EXPECT_EQ(2u, menu->listItems.size()) << "the stock never runs out";
+}
+
+TEST_F(Shop, HoldingEnterBuysEverySixteenTicksWhileTheGoldLasts) {
+    party.gold = 1000;
+    press(KEY_B);
+    tick();
+    key[KEY_ENTER] = 1;
+    ticks(48);
+    key[KEY_ENTER] = 0;
+    EXPECT_EQ(3, party.count(herb));
+    EXPECT_EQ(700, party.gold);
+}
+
+TEST_F(Shop, SellingKeepsTheLineUntilTheLastCopyGoes) {
+    carry(herb, 3);
+    carry(sword);
+    press(KEY_S);
+    ASSERT_EQ(SellList, menu->mode);
+    EXPECT_EQ((std::vector<Item*>{herb, sword}), menu->listItems);
+    tick();
+    press(KEY_ENTER);
+    EXPECT_EQ(50, party.gold);
+    EXPECT_EQ(2, party.count(herb));
+    EXPECT_EQ(2u, menu->listItems.size());
+    press(KEY_DOWN);
+    EXPECT_EQ(sword, menu->selectedItem);
+    press(KEY_ENTER);
+    EXPECT_EQ(62, party.gold);
+    EXPECT_EQ(std::vector<Item*>{herb}, menu->listItems) << "the last sword's line goes at once";
+    EXPECT_EQ(herb, menu->selectedItem);
+}
+
+TEST_F(Shop, LeavingTheListsThanksThePlayerAndLeavingTheShopReturnsToTheMap) {
+    press(KEY_B);
+    press(KEY_R);
+    EXPECT_EQ(ShopMenu, menu->mode);
+    EXPECT_EQ("Thank you for your time!", menu->infoBox->text);
+    EXPECT_TRUE(menu->listItems.empty());
+    EXPECT_EQ(InMenu, game.state) << "leaving the list does not leave the shop in the same tick";
+    carry(herb);
+    press(KEY_S);
+    press(KEY_Q);
+    EXPECT_EQ(ShopMenu, menu->mode);
+    EXPECT_EQ("An excellent trade!", menu->infoBox->text);
+    caspar->sprite.x = 380;
+    press(KEY_Q);
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(MainMenu, menu->mode);
+    EXPECT_FALSE(menu->shopOpen);
+    EXPECT_FALSE(menu->showInfoBox);
+    EXPECT_EQ("", menu->infoBox->text);
+    EXPECT_EQ(64, caspar->sprite.x);
+    EXPECT_EQ(48, caspar->sprite.y);
+}
+
+TEST_F(Shop, AShopWithNoGoodsSellsNothing) {
+    menu->openShop({}, "Nothing today.");
+    party.gold = 500;
+    press(KEY_B);
+    press(KEY_ENTER);
+    EXPECT_EQ(500, party.gold);
+    EXPECT_EQ(0, menu->cursor);
+    EXPECT_EQ("", menu->infoBox->text);
+}
+
+}  // namespace
