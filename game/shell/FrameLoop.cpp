@@ -4,6 +4,7 @@
 
 #include "game/battle/Battle.h"
 #include "game/battle/BattleMusic.h"
+#include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
 #include "game/shell/Colours.h"
@@ -35,7 +36,7 @@ void updateMessageBox() {
 }
 
 void updateGameMenu() {
-    // The in-game menu's tick: game.gameMenu->update().
+    if (game.gameMenu) game.gameMenu->update();
 }
 
 void drawMapArea(BITMAP* bitmap) {
@@ -47,7 +48,7 @@ void drawMessageBox(BITMAP* bitmap) {
 }
 
 void drawGameMenu(BITMAP* bitmap) {
-    (void)bitmap;  // The in-game menu: game.gameMenu->draw(bitmap).
+    if (game.gameMenu) game.gameMenu->draw(bitmap);
 }
 
 void drawBattle(BITMAP* bitmap) {
@@ -56,11 +57,21 @@ void drawBattle(BITMAP* bitmap) {
 
 // --- The tick, state by state ---------------------------------------------
 
+// M or Esc opens the in-game menu. Esc must be released first, or the menu
+// would read it as Quit Game; Allegro's input thread refreshes key[]. A map
+// tick that has just started a battle, a talk or a teleport keeps its state.
+void openMenuOnKey() {
+    if (game.state != Walking || !game.gameMenu) return;
+    if (!key[KEY_M] && !key[KEY_ESC]) return;
+    while (key[KEY_ESC]) {
+    }
+    game.state = InMenu;
+    game.gameMenu->rememberLeader();
+}
+
 void updateWalking() {
     updateMapArea();
-    // M or Esc opens the in-game menu: wait until Esc is released, then
-    // state = InMenu and game.gameMenu->rememberLeader(). Until the menu
-    // exists the keys do nothing.
+    openMenuOnKey();
 }
 
 void updateDialogue() {
@@ -107,7 +118,8 @@ void updatePartyDead() {
     game.fadeDirection = FadeIn;
     replaceMusic("./data/music/death.mid");
     game.state = GameOver;
-    // The game-over screen starts without flakes: game.gameMenu->clearParticles().
+    // The game-over screen starts without flakes.
+    if (game.gameMenu) game.gameMenu->clearParticles();
 }
 
 void updateGameOverFade() {

@@ -7,6 +7,7 @@
 
 #include "game/battle/Battle.h"
 #include "game/data/Catalogue.h"
+#include "game/menu/GameMenu.h"
 #include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
@@ -185,7 +186,8 @@ void freeResources() {
     delete game.snow;
     game.snow = nullptr;
     // Then the in-game menu, the party and the message box, in that order:
-    // the in-game menu here,
+    delete game.gameMenu;
+    game.gameMenu = nullptr;
     // a battle still running when the window closes (it points at the party),
     delete game.battle;
     game.battle = nullptr;

@@ -1,0 +1,66 @@
+#include "MenuFixture.h"
+#include "game/shell/FrameLoop.h"
+
+namespace {
+
+using namespace menutest;
+
+// The frame loop with the game's party and menu in the Game context.
+class MenuFrameLoop : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        game.gameMenu = menu.get();
+        game.party = &party;
+        game.fadeAlpha = 255;
+        buffer = create_bitmap(640, 480);
+        clear_to_color(buffer, pack(40, 40, 40));
+        caspar->sprite.x = 200;
+        caspar->sprite.y = 150;
+    }
+    void TearDown() override {
+        game.gameMenu = nullptr;
+        game.party = nullptr;
+        destroy_bitmap(buffer);
+        buffer = nullptr;
+        MenuFixture::TearDown();
+    }
+    void loopTick() {
+        ++tickCounter;
+        update();
+    }
+};
+
+TEST_F(MenuFrameLoop, MOnTheMapOpensTheMenuAndRemembersTheLeader) {
+    game.state = Walking;
+    key[KEY_M] = 1;
+    loopTick();
+    key[KEY_M] = 0;
+    EXPECT_EQ(InMenu, game.state);
+    EXPECT_EQ(200, menu->leaderMapX);
+    EXPECT_EQ(150, menu->leaderMapY);
+}
+
+TEST_F(MenuFrameLoop, TheMenuTakesItsKeysAndDrawsInTheMenuState) {
+    game.state = InMenu;
+    key[KEY_I] = 1;
+    loopTick();
+    key[KEY_I] = 0;
+    EXPECT_EQ(ItemList, menu->mode);
+    drawFrame();
+    EXPECT_EQ(colour::white, getpixel(buffer, 220, 78));
+    EXPECT_EQ(colour::white, getpixel(buffer, 450, 460));
+}
+
+TEST_F(MenuFrameLoop, GameOverShowsTheMenuAloneAndEnterFadesOut) {
+    game.state = GameOver;
+    drawFrame();
+    EXPECT_EQ(colour::white, getpixel(buffer, 220, 78));
+    key[KEY_ENTER] = 1;
+    loopTick();
+    key[KEY_ENTER] = 0;
+    EXPECT_EQ(GameOverFade, game.state);
+    EXPECT_EQ(FadeOut, game.fadeDirection);
+}
+
+}  // namespace
