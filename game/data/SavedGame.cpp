@@ -8,6 +8,7 @@
 
 #include "common/RecordStream.h"
 #include "game/data/Item.h"
+#include "game/menu/GameMenu.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
@@ -146,6 +147,8 @@ void loadGame(const char* path) {
     readSections(file, party);
     party.setLeaderByIndex(leaderIndex);
     game.mapArea->placeLeader(col, row);
-    // The in-game menu for this party is made here once the menu exists.
+    // Every game, new or loaded, gets a fresh in-game menu for its party.
+    delete game.gameMenu;
+    game.gameMenu = new GameMenu(game.party);
     pack_fclose(file);
 }

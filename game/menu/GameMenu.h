@@ -71,6 +71,7 @@ private:
 
     // Key handlers, by game state and menu mode.
     void readMenuKeys();
+    void readSavePromptKeys();
     void readGameOverKeys();
     void handleMainMenu();
     void handleItemList();

@@ -21,6 +21,7 @@ void GameMenu::readKeys() {
     inputDelay = 0;
     lastInputTick = tickCounter;
     if (game.state == InMenu) readMenuKeys();
+    if (game.state == SavePrompt) readSavePromptKeys();
     if (game.state == GameOver) readGameOverKeys();
 }
 

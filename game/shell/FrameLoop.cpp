@@ -90,27 +90,9 @@ void updateRunningSequence() {
     updateMessageBox();
 }
 
-// Until the in-game menu draws the game-over screen, Enter on it still leads
-// back to the title menu.
-void leaveGameOverOnEnter() {
-    if (!key[KEY_ENTER]) return;
-    game.state = GameOverFade;
-    game.fadeDirection = FadeOut;
-}
-
-// Until the in-game menu exists, a save point answers its prompt as "no":
-// the leader steps off it, one tile left of and below it.
-void leaveSavePointWithoutMenu() {
-    if (game.gameMenu || game.state != SavePrompt || !game.mapArea) return;
-    game.mapArea->placeLeader(game.mapArea->saveCol - 1, game.mapArea->saveRow + 1);
-    game.state = Walking;
-}
-
 void updateMenus() {
     updateMapArea();
     updateGameMenu();
-    if (game.state == GameOver && !game.gameMenu) leaveGameOverOnEnter();
-    leaveSavePointWithoutMenu();
 }
 
 void updatePartyDead() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
@@ -75,9 +76,18 @@ const std::string& MapPerson::lineFor(int storyStage) const {
     return lines.back();
 }
 
+// A shopkeeper's first line is the shop's greeting.
+void MapPerson::openShop() {
+    game.state = InMenu;
+    game.gameMenu->openShop(shopItems, lines.empty() ? "" : lines.front().c_str());
+    game.gameMenu->rememberLeader();
+}
+
 void MapPerson::talk(const Camera& camera) {
-    // Shopkeepers open the shop once the in-game menu exists; until then they
-    // greet like anyone else.
+    if (isShop && game.gameMenu) {
+        openShop();
+        return;
+    }
     if (game.state != RunningSequence) game.state = Dialogue;
     MessageBox* box = game.messageBox;
     if (!box || !sprite) return;

@@ -44,4 +44,5 @@ public:
 
 private:
     void wanderStep(const MapArea& area);
+    void openShop();
 };
