@@ -90,9 +90,25 @@ void updateRunningSequence() {
     updateMessageBox();
 }
 
+// Without an in-game menu (no game loaded through the saved-game loader),
+// Enter still leaves the game-over screen and a save point answers "no".
+void leaveGameOverOnEnter() {
+    if (!key[KEY_ENTER]) return;
+    game.state = GameOverFade;
+    game.fadeDirection = FadeOut;
+}
+
+void leaveSavePointWithoutMenu() {
+    if (game.gameMenu || game.state != SavePrompt || !game.mapArea) return;
+    game.mapArea->placeLeader(game.mapArea->saveCol - 1, game.mapArea->saveRow + 1);
+    game.state = Walking;
+}
+
 void updateMenus() {
     updateMapArea();
     updateGameMenu();
+    if (game.state == GameOver && !game.gameMenu) leaveGameOverOnEnter();
+    leaveSavePointWithoutMenu();
 }
 
 void updatePartyDead() {
