@@ -43,8 +43,9 @@ TEST_F(WorldFrameLoopTest, ATeleportFadesOutThenLoadsTheOtherAreaWithItsTitle) {
     frameTick();
     ASSERT_EQ(MapTransition, game.state);
     int frames = 0;
-    while (game.fadeAlpha > 0 && frames < 200) {
+    while (frames < 200) {
         frameTick();
+        if (game.fadeAlpha <= 0) break;
         drawFrame();
         ASSERT_EQ(&valley, game.mapArea) << "the old map shows while the picture darkens";
         ++frames;
