@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "common/RecordStream.h"
 #include "game/sequence/SequenceSteps.h"
 #include "game/shell/Game.h"
@@ -33,8 +35,40 @@ void Sequence::checkTrigger() {
     if (triggerKind != 0 || !hasTriggerName || !game.mapArea) return;
     const MapPerson* person = game.mapArea->talkingTo;
     if (!person || triggerName != person->nameText()) return;
+    if (storyHasPassed()) return;
+    rememberStart();
     savedState = game.state;
     game.state = RunningSequence;
+}
+
+// A scene advances the story and gives gifts. Played again on a later visit
+// it would push the story past what the party has done (talking to the elder
+// again would "beat" the beast), so it waits while the story stage is beyond
+// the one it began at; a new game, back at that stage, plays it again.
+bool Sequence::storyHasPassed() const {
+    const std::string key = sceneKey();
+    for (const auto& [scene, stage] : game.startedScenes)
+        if (scene == key) return game.storyStage > stage;
+    return false;
+}
+
+void Sequence::rememberStart() const {
+    const std::string key = sceneKey();
+    if (key.empty()) return;
+    for (auto& [scene, stage] : game.startedScenes)
+        if (scene == key) {
+            stage = game.storyStage;
+            return;
+        }
+    game.startedScenes.emplace_back(key, game.storyStage);
+}
+
+std::string Sequence::sceneKey() const {
+    if (!game.mapArea) return std::string();
+    const std::vector<Sequence*>& list = game.mapArea->sequences;
+    const auto place = std::find(list.begin(), list.end(), this);
+    if (place == list.end()) return std::string();
+    return std::string(game.mapArea->fileName) + "#" + std::to_string(place - list.begin());
 }
 
 void Sequence::runNextCommand() {

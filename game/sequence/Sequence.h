@@ -31,4 +31,8 @@ public:
 
 private:
     void step(SequenceCommand& command);
+    // "<map area file>#<place in its list>", or empty outside the current area.
+    std::string sceneKey() const;
+    bool storyHasPassed() const;
+    void rememberStart() const;
 };

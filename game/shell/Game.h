@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/shell/GameState.h"
@@ -56,6 +58,9 @@ struct Game {
     std::vector<MonsterGroup*> monsterGroups;
     std::vector<Item*> items;
     std::vector<int> openedChests;
+    // Scenes started in this run, as "<map area file>#<index>", with the
+    // story stage each began at: a scene waits while the story is past it.
+    std::vector<std::pair<std::string, int>> startedScenes;
     Battle* battle = nullptr;
     GameMenu* gameMenu = nullptr;
     int idleSince = 0;

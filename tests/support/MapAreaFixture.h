@@ -42,6 +42,7 @@ protected:
         game.storyStage = 0;
         game.encounterChance = 0.0f;
         game.openedChests.clear();
+        game.startedScenes.clear();
         game.party = new Party;
         game.party->addMember(worldfiles::newMember("Caspar", "./data/images/hero.bmp"));
         game.party->addMember(worldfiles::newMember("Melchior", "./data/images/hero.bmp"));

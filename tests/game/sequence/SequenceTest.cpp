@@ -173,16 +173,66 @@ TEST_F(SequenceTest, SearchKeyBesideTheElderRunsTheSceneThroughTheMapUpdate) {
     tick();
     EXPECT_EQ(Dialogue, game.state) << "back to the elder's message";
 
-    // Talking again within the same visit: every command is done.
+    // Talking again: the story has moved past the scene, which stays over.
     closeBox();
     game.state = Walking;
     key[KEY_ENTER] = 1;
     tick();
     key[KEY_ENTER] = 0;
-    EXPECT_EQ(RunningSequence, game.state);
-    tick();
     EXPECT_EQ(Dialogue, game.state);
+    tick();
     EXPECT_EQ(2, game.storyStage);
+}
+
+TEST_F(SequenceTest, SceneThatLeftTheStoryAlonePlaysForATickWhenTalkedToAgain) {
+    Records commands;
+    commands.number(9).number(0);
+    Sequence& sequence = sceneOf(1, commands);
+    game.mapArea->talkingTo = &person("Elder");
+    game.state = Dialogue;
+    sequence.checkTrigger();
+    game.mapArea->talkingTo = nullptr;  // as the map update does once the scene runs
+    ASSERT_EQ(RunningSequence, game.state);
+    run(sequence, 3);
+    ASSERT_EQ(Dialogue, game.state);
+    game.mapArea->talkingTo = &person("Elder");
+    sequence.checkTrigger();  // every command is done: back at once
+    game.mapArea->talkingTo = nullptr;
+    EXPECT_EQ(RunningSequence, game.state);
+    run(sequence, 1);
+    EXPECT_EQ(Dialogue, game.state);
+}
+
+TEST_F(SequenceTest, SceneWaitsOnLaterVisitsWhileTheStoryIsPastIt) {
+    Records commands;
+    commands.number(8).number(1).number(1);
+    commands.number(5);
+    const auto talkToElder = [this](Sequence& sequence) {
+        game.mapArea->talkingTo = &person("Elder");
+        game.state = Dialogue;
+        sequence.checkTrigger();
+        game.mapArea->talkingTo = nullptr;  // as the map update does
+        return game.state == RunningSequence;
+    };
+    ASSERT_TRUE(talkToElder(sceneOf(2, commands)));
+    run(*game.mapArea->sequences[0], 1);
+    closeBox();
+    run(*game.mapArea->sequences[0], 3);
+    ASSERT_EQ(1, game.storyStage);
+    ASSERT_EQ(1, game.party->count(game.items[0]));
+
+    // The area entered again (the scenes are read afresh): no second gift,
+    // no second step of the story.
+    delete game.mapArea;
+    game.mapArea = nullptr;
+    EXPECT_FALSE(talkToElder(sceneOf(2, commands)));
+    EXPECT_EQ(1, game.storyStage);
+
+    // A new game starts the story over, and the scene with it.
+    delete game.mapArea;
+    game.mapArea = nullptr;
+    game.storyStage = 0;
+    EXPECT_TRUE(talkToElder(sceneOf(2, commands)));
 }
 
 TEST_F(SequenceTest, WalkPersonCoversTheDistanceInWholeSteps) {
