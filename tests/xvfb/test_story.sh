@@ -1,0 +1,125 @@
+#!/bin/bash
+# The elder's welcome as a player meets it: in a new game the leader walks up
+# to Elder Joradn and presses Enter; the elder speaks his scripted lines (a
+# box snapped to full size with his name), Enter pages through them, and the
+# gift comes in the treasure box: dark green, centred on (320, 190).
+set -u
+source "$(dirname "$0")/lib.sh"
+xv_init "$1" "$2"
+
+# A private game folder where the leader and the elder are each one colour
+# that nothing else uses, so that both can be found on the screen.
+game=$(xv_copy_game_dir)
+leader_colour=0,255,255
+elder_colour=255,128,0
+/usr/bin/python3 - "$game/data/images" <<'PY' || xv_fail "cannot write the sheets"
+import sys
+from PIL import Image
+for name, colour in (("caspar", (0, 255, 255)), ("elder", (255, 128, 0))):
+    sheet = Image.new("RGB", (72, 128), (255, 0, 255))
+    for row in range(4):
+        for col in range(3):
+            for y in range(row * 32 + 2, row * 32 + 32):
+                for x in range(col * 24 + 4, col * 24 + 20):
+                    sheet.putpixel((x, y), colour)
+    sheet.save(f"{sys.argv[1]}/{name}.bmp")
+PY
+
+# figure_at <shot> <r,g,b>: "x y" of a figure's sprite (frames filled from
+# (4, 2) to (19, 31)), measured from the bottom edge; nothing when absent.
+figure_at() {
+    local box
+    box=$("$XV_CONVERT" "$1" -alpha off -fill black +opaque "rgb($2)" -format %@ info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+    [ "$w" -ge 10 ] && [ "$h" -ge 10 ] || return 0
+    echo "$((x - 4)) $((y + h - 32))"
+}
+
+look() {  # look <name>: screenshot, then LX LY (leader) and EX EY (elder, may be empty)
+    xv_shot "$XV_SHOTS/$1.png"
+    read -r LX LY <<<"$(figure_at "$XV_SHOTS/$1.png" "$leader_colour")"
+    read -r EX EY <<<"$(figure_at "$XV_SHOTS/$1.png" "$elder_colour")"
+    [ -n "${LX:-}" ] || xv_fail "no leader on the screen in $1.png"
+}
+
+# Mean red, green and blue (0..255) of a region of a screenshot.
+mean_rgb() {
+    "$XV_CONVERT" "$1" -crop "$2" +repage -alpha off -scale 1x1\! -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:
+}
+
+xv_start_game "$game"
+xv_wait_window 30
+sleep 0.5
+xv_hold_key Return
+xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
+sleep 0.3
+xv_click 320 255
+for i in $(seq 1 50); do
+    xv_shot "$XV_TMP/wait.png"
+    [ -n "$(figure_at "$XV_TMP/wait.png" "$leader_colour")" ] && break
+    sleep 0.2
+done
+sleep 1
+
+# Up the lane to the road below the elder's house, then onto the row just
+# below him (his feet's invisible wall and the chest beside him block the
+# row above), 2 pixels a tick at 60 ticks a second.
+xv_hold_key Up 0.8
+look road
+[ -n "${EX:-}" ] || xv_fail "the elder is not on the screen (leader at $LX,$LY)"
+xv_note "on the road: leader ($LX,$LY), elder ($EX,$EY)"
+for attempt in 1 2 3 4 5; do
+    error=$((LY - EY - 16))
+    [ "${error#-}" -le 4 ] && break
+    if [ "$error" -gt 0 ]; then xv_hold_key Up "$(awk -v e="$error" 'BEGIN { printf "%.3f", e / 120 }')"
+    else xv_hold_key Down "$(awk -v e="$error" 'BEGIN { printf "%.3f", -e / 120 }')"; fi
+    look row_up
+done
+for attempt in 1 2 3 4 5; do
+    error=$((LX - EX))
+    [ "${error#-}" -le 6 ] && break
+    if [ "$error" -gt 0 ]; then xv_hold_key Left "$(awk -v e="$error" 'BEGIN { printf "%.3f", e / 120 }')"
+    else xv_hold_key Right "$(awk -v e="$error" 'BEGIN { printf "%.3f", -e / 120 }')"; fi
+    look line_up
+done
+look below_elder
+[ "$(( (LX - EX) < 0 ? EX - LX : LX - EX ))" -le 8 ] && [ $((LY - EY)) -ge 8 ] && [ $((LY - EY)) -le 24 ] ||
+    xv_fail "the leader ($LX,$LY) did not reach the spot just below the elder ($EX,$EY)"
+
+# Enter: the elder's scene starts; his first scripted line shows at once,
+# the box already at full size around (EX, EY - 50).
+xv_hold_key Return
+sleep 0.4
+look elder_speaks
+bx=$((EX < 100 ? 100 : (EX > 490 ? 490 : EX)))
+by=$((EY - 50 < 50 ? 50 : EY - 50))
+region="120x10+$((bx - 94))+$((by - 47))"
+yellow=$(xv_count_colour "$XV_SHOTS/elder_speaks.png" 255,255,0 "$region")
+[ "$yellow" -gt 40 ] || xv_fail "no elder's name in a full-size box at ($bx,$by) ($yellow yellow pixels)"
+# "Elder Joradn": twelve letters, wider than eleven.
+wide=$("$XV_CONVERT" "$XV_SHOTS/elder_speaks.png" -crop "$region" +repage -alpha off -fill black +opaque "rgb(255,255,0)" -format %@ info:)
+width=${wide%%x*}
+[ "$width" -gt 88 ] && [ "$width" -le 96 ] || xv_fail "the title is $width pixels wide, not Elder Joradn's twelve letters"
+xv_note "the elder speaks: box around ($bx,$by), title $width pixels wide"
+
+# Enter through his three lines; then the gift's box, centred on (320, 190):
+# its fill is dark green at half strength over the map, so green leads.
+gift=""
+for i in $(seq 1 8); do
+    sleep 1.0
+    xv_hold_key Return
+    sleep 0.6
+    xv_shot "$XV_TMP/gift.png"
+    read -r r g b <<<"$(mean_rgb "$XV_TMP/gift.png" 16x16+400+220)"
+    yellow=$(xv_count_colour "$XV_TMP/gift.png" 255,255,0 120x10+225+145)
+    if [ "$yellow" -gt 20 ] && [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 20)) ]; then gift=yes; break; fi
+done
+cp "$XV_TMP/gift.png" "$XV_SHOTS/gift.png"
+[ -n "$gift" ] || xv_fail "no green treasure box at (320,190) after the elder's lines (rgb $r,$g,$b, $yellow title pixels)"
+# "Treasure!": nine letters.
+wide=$("$XV_CONVERT" "$XV_SHOTS/gift.png" -crop 120x10+225+145 +repage -alpha off -fill black +opaque "rgb(255,255,0)" -format %@ info:)
+width=${wide%%x*}
+[ "$width" -gt 64 ] && [ "$width" -le 72 ] || xv_fail "the gift's title is $width pixels wide, not Treasure!'s nine letters"
+xv_note "the gift: a green box (rgb $r,$g,$b) titled with nine letters"
+echo "PASS: test_story"
