@@ -63,15 +63,15 @@ done
 sleep 1
 
 # Up the lane to the road below the elder's house, then onto the row just
-# below him (his feet's invisible wall and the chest beside him block the
-# row above), 2 pixels a tick at 60 ticks a second.
+# below him, its feet wholly below the invisible walls under his feet and
+# under the chest beside him, 2 pixels a tick at 60 ticks a second.
 xv_hold_key Up 0.8
 look road
 [ -n "${EX:-}" ] || xv_fail "the elder is not on the screen (leader at $LX,$LY)"
 xv_note "on the road: leader ($LX,$LY), elder ($EX,$EY)"
 for attempt in 1 2 3 4 5; do
-    error=$((LY - EY - 16))
-    [ "${error#-}" -le 4 ] && break
+    error=$((LY - EY - 18))
+    [ "${error#-}" -le 2 ] && break
     if [ "$error" -gt 0 ]; then xv_hold_key Up "$(awk -v e="$error" 'BEGIN { printf "%.3f", e / 120 }')"
     else xv_hold_key Down "$(awk -v e="$error" 'BEGIN { printf "%.3f", -e / 120 }')"; fi
     look row_up
@@ -84,7 +84,7 @@ for attempt in 1 2 3 4 5; do
     look line_up
 done
 look below_elder
-[ "$(( (LX - EX) < 0 ? EX - LX : LX - EX ))" -le 8 ] && [ $((LY - EY)) -ge 8 ] && [ $((LY - EY)) -le 24 ] ||
+[ "$(( (LX - EX) < 0 ? EX - LX : LX - EX ))" -le 8 ] && [ $((LY - EY)) -ge 16 ] && [ $((LY - EY)) -le 24 ] ||
     xv_fail "the leader ($LX,$LY) did not reach the spot just below the elder ($EX,$EY)"
 
 # Enter: the elder's scene starts; his first scripted line shows at once,
