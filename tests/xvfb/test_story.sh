@@ -69,13 +69,10 @@ xv_hold_key Up 0.8
 look road
 [ -n "${EX:-}" ] || xv_fail "the elder is not on the screen (leader at $LX,$LY)"
 xv_note "on the road: leader ($LX,$LY), elder ($EX,$EY)"
-for attempt in 1 2 3 4 5; do
-    error=$((LY - EY - 18))
-    [ "${error#-}" -le 2 ] && break
-    if [ "$error" -gt 0 ]; then xv_hold_key Up "$(awk -v e="$error" 'BEGIN { printf "%.3f", e / 120 }')"
-    else xv_hold_key Down "$(awk -v e="$error" 'BEGIN { printf "%.3f", -e / 120 }')"; fi
-    look row_up
-done
+# Feet on the row below the elder's: 16 to 30 pixels below his sprite.
+if [ $((LY - EY)) -gt 30 ]; then xv_hold_key Up 0.1; look row_up; fi
+[ $((LY - EY)) -ge 16 ] && [ $((LY - EY)) -le 30 ] ||
+    xv_fail "the leader ($LX,$LY) is not on the row below the elder ($EX,$EY)"
 for attempt in 1 2 3 4 5; do
     error=$((LX - EX))
     [ "${error#-}" -le 6 ] && break
@@ -83,6 +80,7 @@ for attempt in 1 2 3 4 5; do
     else xv_hold_key Right "$(awk -v e="$error" 'BEGIN { printf "%.3f", -e / 120 }')"; fi
     look line_up
 done
+xv_hold_key Up 0.5  # the invisible wall under the elder's feet stops the leader
 look below_elder
 [ "$(( (LX - EX) < 0 ? EX - LX : LX - EX ))" -le 8 ] && [ $((LY - EY)) -ge 16 ] && [ $((LY - EY)) -le 24 ] ||
     xv_fail "the leader ($LX,$LY) did not reach the spot just below the elder ($EX,$EY)"
