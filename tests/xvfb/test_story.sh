@@ -104,14 +104,16 @@ xv_note "the elder speaks: box around ($bx,$by), title $width pixels wide"
 # Enter through his three lines; then the gift's box, centred on (320, 190):
 # its fill is dark green at half strength over the map, so green leads.
 gift=""
-for i in $(seq 1 8); do
+for i in $(seq 1 6); do
     sleep 1.0
     xv_hold_key Return
-    sleep 0.6
-    xv_shot "$XV_TMP/gift.png"
-    read -r r g b <<<"$(mean_rgb "$XV_TMP/gift.png" 16x16+400+220)"
-    yellow=$(xv_count_colour "$XV_TMP/gift.png" 255,255,0 120x10+225+145)
-    if [ "$yellow" -gt 20 ] && [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 20)) ]; then gift=yes; break; fi
+    for j in $(seq 1 8); do
+        sleep 0.2
+        xv_shot "$XV_TMP/gift.png"
+        read -r r g b <<<"$(mean_rgb "$XV_TMP/gift.png" 16x16+400+220)"
+        yellow=$(xv_count_colour "$XV_TMP/gift.png" 255,255,0 120x10+225+145)
+        if [ "$yellow" -gt 20 ] && [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 20)) ]; then gift=yes; break 2; fi
+    done
 done
 cp "$XV_TMP/gift.png" "$XV_SHOTS/gift.png"
 [ -n "$gift" ] || xv_fail "no green treasure box at (320,190) after the elder's lines (rgb $r,$g,$b, $yellow title pixels)"
