@@ -98,9 +98,14 @@ xv_start_game() {
     shift || true
     XV_GAME_OUT="$XV_TMP/game.out"
     : >"$XV_GAME_OUT"
+    XV_START_DIR=$dir
+    XV_START_ENV=("$@")
     (cd "$dir" && exec env "$@" PATH="$XV_TMP/nobin" ./Frostmoot06) >"$XV_GAME_OUT" 2>&1 &
     XV_GAME_PID=$!
 }
+XV_START_DIR=""
+XV_START_ENV=()
+XV_RESTARTED=0
 
 # xv_wait_window [timeout-seconds]: waits until the game's window exists and
 # sets XV_WINDOW_ID (call it directly, not in $(...)).
@@ -114,7 +119,18 @@ xv_wait_window() {
             XV_WINDOW_ID=$id
             return 0
         fi
-        kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended before its window appeared"
+        if ! kill -0 "$XV_GAME_PID" 2>/dev/null; then
+            # With other X servers starting and stopping on the machine the
+            # first connection has been seen to fail; one fresh start is fair.
+            if [ $XV_RESTARTED = 0 ] && xv_output_has "Failed to initialize allegro library"; then
+                XV_RESTARTED=1
+                xv_note "the game could not reach the X server; starting it once more"
+                wait "$XV_GAME_PID" 2>/dev/null
+                xv_start_game "$XV_START_DIR" "${XV_START_ENV[@]}"
+                continue
+            fi
+            xv_fail "the game ended before its window appeared"
+        fi
         sleep 0.1
     done
     xv_fail "no window named '$XV_WINDOW_NAME' after ${timeout}s"
