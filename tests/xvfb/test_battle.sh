@@ -11,19 +11,7 @@ xv_init "$1" "$2"
 # 37, inside an encounter zone), otherwise the new game's party, tutorial
 # still to come.
 game=$(xv_copy_game_dir)
-/usr/bin/python3 - "$game/data/tally_new.dat" "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot write the saved game"
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, i = [], 0
-while i + 3 <= len(data):
-    n = data[i + 1] * 255 + data[i + 2]
-    fields.append(data[i + 3:i + 3 + n])
-    i += 3 + n
-fields[0:3] = [b"./data/areas/hills.dat", b"27", b"37"]
-with open(sys.argv[2], "wb") as out:
-    for f in fields:
-        out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
-PY
+xv_save_at "$game" ./data/areas/hills.dat 27 37
 
 # The party panels' white frames at the bottom of the battle screen (the
 # tutorial darkens them while it is shown).

@@ -26,19 +26,7 @@ PY
 
 # A saved game standing in the hills just below the cavern's mouth
 # (tile 27, 6), otherwise the new game's party.
-/usr/bin/python3 - "$game/data/tally_new.dat" "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot write the saved game"
-import sys
-data = open(sys.argv[1], "rb").read()
-fields, i = [], 0
-while i + 3 <= len(data):
-    n = data[i + 1] * 255 + data[i + 2]
-    fields.append(data[i + 3:i + 3 + n])
-    i += 3 + n
-fields[0:3] = [b"./data/areas/hills.dat", b"27", b"6"]
-with open(sys.argv[2], "wb") as out:
-    for f in fields:
-        out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
-PY
+xv_save_at "$game" ./data/areas/hills.dat 27 6
 
 # leader_at <shot>: prints "x y", the leader sprite's top-left corner on the
 # screen (the sheet's frames are filled from (4, 2) to (19, 31)); nothing
