@@ -19,17 +19,13 @@
 
 namespace {
 
-// The scene command that ends the game and returns to the title menu: the
-// first opcode after the designed ones.
-constexpr int endGameOpcode = SequenceCommand::FadeScreenIn + 1;
-
 Scene sceneOf(const Sequence& sequence) {
     Scene scene;
     scene.trigger = sequence.triggerName;
     for (const SequenceCommand& command : sequence.commands) {
         if (command.opcode == SequenceCommand::AdvanceStory) ++scene.advances;
         if (command.opcode == SequenceCommand::StartBattle) scene.battles.push_back(command.a);
-        if (command.opcode == endGameOpcode) scene.endsGame = true;
+        if (command.opcode == SequenceCommand::EndGame) scene.endsGame = true;
     }
     return scene;
 }

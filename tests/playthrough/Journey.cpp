@@ -137,9 +137,18 @@ void Journey::trainHere() {
 
 const Place& Journey::here() const { return atlas_.place(pilot_.placeFile()); }
 
+void Journey::noteParty() {
+    if (!game.party || game.party->members.empty()) return;
+    summary_.levels.clear();
+    for (const Character* member : game.party->members) summary_.levels.emplace_back(member->stats->name, member->stats->level);
+    summary_.gold = game.party->gold;
+    summary_.storyStage = game.storyStage;
+}
+
 void Journey::playUntilTheEnd() {
     while (!ended_) {
         visitHere();
+        noteParty();
         const size_t stage = static_cast<size_t>(game.storyStage);
         if (stage >= goals_.size()) return;
         const std::string& name = goals_[stage];
@@ -170,11 +179,13 @@ bool Journey::meetGoalHere(const std::string& name) {
             throw std::runtime_error(name + " cannot be reached from " + tileText(pilot_.leaderTile()) + " in " +
                                      place.file);
         if (!facesPerson(pilot_.leaderTile(), name)) continue;  // they wandered off
+        noteParty();
         pilot_.pressEnter();
         if (game.state == TitleMenu) {
             if (!scene->endsGame) throw std::runtime_error(name + "'s scene went back to the title menu");
             return true;
         }
+        noteParty();
         if (game.storyStage > stageBefore) return false;
     }
     throw std::runtime_error("talking to " + name + " at story stage " + std::to_string(stageBefore) +

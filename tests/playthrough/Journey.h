@@ -10,6 +10,13 @@
 #include "Pilot.h"
 #include "Session.h"
 
+// The party as it last walked the map (the ending clears the game's party).
+struct PartySummary {
+    std::vector<std::pair<std::string, int>> levels;  // name, level
+    int gold = 0;
+    int storyStage = 0;
+};
+
 // The story's goals: at story stage i, the party goes to goals[i] and talks
 // to them; that person's scene must move the story on (the last one's scene
 // ends the game). Everything else comes from the map data: where the person
@@ -24,6 +31,7 @@ public:
     void play();
     int defeats() const { return defeats_; }
     int rests() const { return rests_; }
+    const PartySummary& party() const { return summary_; }
 
 private:
     void playUntilTheEnd();
@@ -36,6 +44,7 @@ private:
     void recover();
     void trainHere();
     void restIfNeeded();
+    void noteParty();
 
     const Place& here() const;
     // The tile where searching finds the person first, and no one else.
@@ -56,5 +65,6 @@ private:
     std::minstd_rand choices_;
     int defeats_ = 0;
     int rests_ = 0;
+    PartySummary summary_;
     bool ended_ = false;
 };

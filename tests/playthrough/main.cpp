@@ -19,10 +19,6 @@
 #include "Log.h"
 #include "Pilot.h"
 #include "Session.h"
-#include "game/party/Character.h"
-#include "game/party/Party.h"
-#include "game/party/StatBlock.h"
-#include "game/shell/Game.h"
 
 namespace {
 
@@ -72,12 +68,10 @@ void report(const Session& session, const Figures& figures, const Journey& journ
                 figures.healed, journey.rests());
 }
 
-void reportParty() {
-    if (!game.party) return;
+void reportParty(const PartySummary& party) {
     std::printf("  party at the end:");
-    for (const Character* member : game.party->members)
-        std::printf(" %s level %d,", member->stats->name, member->stats->level);
-    std::printf(" gold %d, story stage %d\n", game.party->gold, game.storyStage);
+    for (const auto& [name, level] : party.levels) std::printf(" %s level %d,", name.c_str(), level);
+    std::printf(" gold %d, story stage %d\n", party.gold, party.storyStage);
 }
 
 }  // namespace
@@ -100,12 +94,12 @@ int main(int argc, char** argv) {
         } catch (const std::exception& error) {
             std::fprintf(stderr, "FAILED after %lld ticks: %s\n", session.ticks(), error.what());
             report(session, figures, journey);
-            reportParty();
+            reportParty(journey.party());
             finished = true;
             return 1;
         }
         report(session, figures, journey);
-        reportParty();
+        reportParty(journey.party());
         finished = true;
         return 0;
     } catch (const std::exception& error) {
