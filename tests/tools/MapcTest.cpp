@@ -278,6 +278,7 @@ const BadMap badMaps[] = {
     {"scene message without text", [](json& m, json&) { addScene(m, "message 320|240|1|"); }, {"line 1", "text is empty"}},
     {"scene battle without music", [](json& m, json&) { addScene(m, "battle 50"); }, {"line 1", "battle GROUP|MUSIC-FILE"}},
     {"scene bare command with arguments", [](json& m, json&) { addScene(m, "advance 2"); }, {"line 1", "advance with nothing after it"}},
+    {"scene endgame with arguments", [](json& m, json&) { addScene(m, "endgame now"); }, {"line 1", "endgame with nothing after it"}},
     {"scene without commands", [](json& m, json&) { addScene(m, "# nothing yet\n\n"); }, {"id 20", "no command"}},
     {"scene trigger nobody", [](json& m, json&) { addScene(m, "advance", "Stranger"); }, {"id 20", "\"Stranger\" is not the name of a person"}},
     {"scene speaker nobody", [](json& m, json&) { addScene(m, "say Ghost|Boo"); }, {"id 20", "\"Ghost\""}},
@@ -356,7 +357,9 @@ TEST_F(Mapc, SceneCompilesToTheRecordTheGameReads) {
              "areamusic\n"
              "volume 100|50|1\n"
              "fadeout\n"
-             "fadein");
+             "fadein\n"
+             "endgame\n"
+             "advance");
     ASSERT_EQ(0, compile(m, tilesetJson())) << errors.str();
     PACKFILE* f = pack_fopen(areaFile().string().c_str(), "r");
     ASSERT_NE(nullptr, f);
@@ -403,6 +406,8 @@ TEST_F(Mapc, SceneCompilesToTheRecordTheGameReads) {
         {14, 100, 50, 1, "", ""},
         {15, 0, 0, 0, "", ""},
         {16, 0, 0, 0, "", ""},
+        {17, 0, 0, 0, "", ""},  // no fields: the command after it reads whole
+        {5, 0, 0, 0, "", ""},
     };
     ASSERT_EQ(std::size(expected), scene.commands.size());
     for (std::size_t i = 0; i < std::size(expected); ++i) {
