@@ -233,10 +233,12 @@ xv_count_colour() {
 # xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
 xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
 
-# xv_save_at <game-dir> <area-file> <col> <row>: writes the game folder's
-# saved game as the new game's party standing at that tile of that area.
+# xv_save_at <game-dir> <area-file> <col> <row> [<area-index>]: writes the
+# game folder's saved game as the new game's party standing at that tile of
+# that area (the saved area index, which picks battle backgrounds, is the new
+# game's unless given).
 xv_save_at() {
-    /usr/bin/python3 - "$1/data/tally_new.dat" "$1/data/tally_old.dat" "$2" "$3" "$4" <<'PY' ||
+    /usr/bin/python3 - "$1/data/tally_new.dat" "$1/data/tally_old.dat" "$2" "$3" "$4" "${5:-}" <<'PY' ||
 import sys
 data = open(sys.argv[1], "rb").read()
 fields, i = [], 0
@@ -245,6 +247,8 @@ while i + 3 <= len(data):
     fields.append(data[i + 3:i + 3 + n])
     i += 3 + n
 fields[0:3] = [a.encode() for a in sys.argv[3:6]]
+if sys.argv[6]:
+    fields[3] = sys.argv[6].encode()
 with open(sys.argv[2], "wb") as out:
     for f in fields:
         out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)

@@ -55,7 +55,7 @@ wait_share() {
 
 game=$(xv_copy_game_dir)
 # on the street below the inn's door (head 40,12, feet 40,13)
-xv_save_at "$game" ./data/areas/jericho.dat 40 12
+xv_save_at "$game" ./data/areas/jericho.dat 40 12 2
 xv_start_game "$game"
 xv_wait_window 20
 sleep 1.5
