@@ -255,3 +255,28 @@ with open(sys.argv[2], "wb") as out:
 PY
         xv_fail "cannot write the saved game"
 }
+
+# xv_share <png> <x> <y> <w> <h> <r,g,b>: the share of the region's pixels in
+# exactly that colour, as a whole percentage.
+xv_share() {
+    /usr/bin/python3 - "$@" <<'PY'
+import sys
+from PIL import Image
+png, x, y, w, h, rgb = sys.argv[1:]
+x, y, w, h = int(x), int(y), int(w), int(h)
+want = tuple(int(v) for v in rgb.split(","))
+region = Image.open(png).convert("RGB").crop((x, y, x + w, y + h))
+pixels = list(region.getdata())
+print(100 * sum(1 for p in pixels if p == want) // len(pixels))
+PY
+}
+
+# xv_expect_share <png> <what> <min%> <max%> <x> <y> <w> <h> <rgb>: fails
+# unless the colour covers min..max % of the region.
+xv_expect_share() {
+    local png=$1 what=$2 low=$3 high=$4 got
+    got=$(xv_share "$png" "$5" "$6" "$7" "$8" "$9")
+    [ "$got" -ge "$low" ] && [ "$got" -le "$high" ] ||
+        xv_fail "$(basename "$png"): $what covers $got% (expected $low..$high%)"
+    xv_note "$(basename "$png"): $what $got%"
+}
