@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/world/Camera.h"
+#include "game/world/Gate.h"
 
 class MapPerson;
 class Party;
@@ -28,6 +29,7 @@ public:
     std::vector<Sequence*> sequences;
     std::vector<Teleport*> teleports;
     std::vector<TreasureChest*> chests;
+    std::vector<Gate> gates;
     Party* party = nullptr;     // the game's party, not owned
     Sprite* savePoint = nullptr;  // owned; null when the area has none
 
@@ -67,6 +69,8 @@ public:
     void checkSearchKey(int x, int y);
     void search(int x, int y);
     void checkEncounter(int x, int y);
+    // Clears the gates whose story stage has come (see Gate).
+    void openGates();
 
 private:
     // Enter held since a screen other than the map took it.
@@ -87,6 +91,7 @@ private:
     void readChests(PACKFILE* file);
     void readSequences(PACKFILE* file);
     void readSavePoint(PACKFILE* file);
+    void readGates(PACKFILE* file);
     void updatePeople();
     void drawPeopleAndLeader(BITMAP* dest);
 };
