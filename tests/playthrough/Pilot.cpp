@@ -291,14 +291,24 @@ void Pilot::healWithMenu(Character* member, Item* item) {
     }
     holdUntil(KEY_ENTER, [&menu] { return menu.mode == ChooseUser; }, "the item is not picked");
     holdUntil(KEY_ENTER, [item, before] { return game.party->count(item) < before; }, "the item is not used");
-    holdUntil(KEY_R, [] { return game.state == Walking; }, "the menu does not close");
+    // R goes back one level a press, back to the map.
+    for (int i = 0; i < 600 && game.state != Walking; ++i) {
+        session_.releaseKeys();
+        key[KEY_R] = i % 8 == 0;
+        session_.tick();
+    }
+    session_.releaseKeys();
+    if (game.state != Walking) throw std::runtime_error(stuckAt("the menu does not close"));
     ++figures_.healed;
 }
 
 void Pilot::holdUntil(int which, const std::function<bool()>& done, const char* what) {
     for (int i = 0; i < 600; ++i) {
         session_.releaseKeys();
-        if (done()) return;
+        if (done()) {
+            session_.tick();  // the key is let go, as a finger lets go
+            return;
+        }
         key[which] = 1;
         session_.tick();
     }
