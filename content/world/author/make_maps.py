@@ -18,6 +18,9 @@ import make_art  # noqa: E402
 import map_cave  # noqa: E402
 import map_hills  # noqa: E402
 import map_hall  # noqa: E402
+import map_northroad  # noqa: E402
+import map_saba  # noqa: E402
+import map_sabagate  # noqa: E402
 import map_village  # noqa: E402
 from canvas import save_bmp  # noqa: E402
 from mapgrid import MapGrid  # noqa: E402
@@ -28,6 +31,9 @@ MAPS = {
     "hall": (map_hall, "valley"),
     "hills": (map_hills, "valley"),
     "cave1": (map_cave, "cave"),
+    "northroad": (map_northroad, "saba"),
+    "saba": (map_saba, "saba"),
+    "sabagate": (map_sabagate, "saba"),
 }
 
 

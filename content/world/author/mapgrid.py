@@ -23,8 +23,17 @@ CAVE_STAMPS = {
     "r": ("rubble", 1, 1, 1), "m": ("mushrooms", 1, 1, 1), "K": ("beam", 1, 2, 1),
     "G": ("lamp", 1, 1, 1),
 }
+SABA_STAMPS = {
+    "T": ("tower", 3, 5, 1), "G": ("gate", 5, 4, 1), "A": ("house", 5, 4, 1),
+    "B": ("house_b", 4, 4, 1), "S": ("shop", 5, 4, 1), "L": ("lamp", 1, 2, 1),
+    "Y": ("statue", 1, 2, 1), "W": ("fountain", 2, 2, 1), "X": ("star", 3, 3, 1),
+    "M": ("mosaic", 3, 3, 0), "N": ("banner", 1, 2, 1), "P": ("pine", 2, 2, 1),
+    "F": ("fir", 1, 2, 1), "R": ("rock", 1, 1, 1), "K": ("bush", 1, 1, 1),
+    "O": ("barrel", 1, 1, 1), "C": ("crate", 1, 1, 1), "I": ("sign", 1, 1, 1),
+}
 VALLEY_GROUND = set(".,=~H^#") | set("wxzm")
 CAVE_GROUND = set(".,lp#~E")
+SABA_GROUND = set(".,=~csgbt")
 COVERED = ":"
 
 
@@ -47,8 +56,9 @@ class MapGrid:
             if len(row) != self.width:
                 raise ValueError(f"{name}: row {i} is {len(row)} wide, not {self.width}")
         self.legend = legend
-        self.stamps = VALLEY_STAMPS if tileset.name == "valley" else CAVE_STAMPS
-        self.ground_chars = VALLEY_GROUND if tileset.name == "valley" else CAVE_GROUND
+        self.stamps = {"valley": VALLEY_STAMPS, "cave": CAVE_STAMPS, "saba": SABA_STAMPS}[tileset.name]
+        self.ground_chars = {"valley": VALLEY_GROUND, "cave": CAVE_GROUND,
+                             "saba": SABA_GROUND}[tileset.name]
         self.default = "."
         for ch in legend:
             if ch in self.ground_chars or ch in self.stamps or ch == COVERED:
@@ -140,7 +150,8 @@ class MapGrid:
         return m
 
     def _paint_ground(self):
-        paint = self._valley_tile if self.tileset.name == "valley" else self._cave_tile
+        paint = {"valley": self._valley_tile, "cave": self._cave_tile,
+                 "saba": self._saba_tile}[self.tileset.name]
         for r in range(self.height):
             for c in range(self.width):
                 if self.layer0[r][c] is None:
@@ -205,6 +216,36 @@ class MapGrid:
                 return "face_crystal" if k == 0 else "face_drip" if k == 1 else \
                     ("face" if k % 2 else "face_b")
             return f"wall_{self.mask(c, r, '#E')}"
+        raise ValueError(g)
+
+    def _saba_tile(self, c, r, g):
+        if g == ".":
+            return ("snow0", "snow0", "snow1", "snow2")[pick(c, r, 11, 4)]
+        if g == ",":
+            return f"grass_{self.mask(c, r, ',')}"
+        if g == "=":
+            m = self.mask(c, r, "=")
+            return "path_alt" if m == 0 and pick(c, r, 12, 3) == 0 else f"path_{m}"
+        if g == "~":
+            return f"water_{self.mask(c, r, '~')}"
+        if g == "c":
+            # cobbles meet the square and the steps without a bank of snow
+            m = self.mask(c, r, "cstg")
+            return "cobble_alt" if m == 0 and pick(c, r, 13, 4) == 0 else f"cobble_{m}"
+        if g == "s":
+            return "slab1" if pick(c, r, 14, 3) == 0 else "slab0"
+        if g == "g":
+            return "starlit1" if pick(c, r, 15, 2) == 0 else "starlit0"
+        if g == "t":
+            return "steps"
+        if g == "b":
+            if self.layer1[r][c] in ("gate_2_2", "gate_2_3"):
+                return "cobble_alt"   # the gate's passage: open ground under the arch
+            if not self.same(c, r - 1, "b"):
+                return "wall_crest"
+            if not self.same(c, r + 1, "b"):
+                return "wall_base"
+            return "wall_face_b" if pick(c, r, 16, 3) == 0 else "wall_face"
         raise ValueError(g)
 
     # ---- objects ------------------------------------------------------
