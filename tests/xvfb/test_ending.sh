@@ -10,8 +10,8 @@ xv_init "$1" "$2"
 
 game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/sabagate.dat 19 17
-# A party strong enough to win the final battle quickly, with the first
-# battle's tutorial already seen: PLAYER records hold sprite, name, HP, max HP,
+# In Saba (area 3), with a party strong enough to win the final battle
+# quickly and the first battle's tutorial already seen: PLAYER records hold sprite, name, HP, max HP,
 # MP, max MP, STR, DEF, ... after their tag.
 /usr/bin/python3 - "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot strengthen the saved party"
 import sys
@@ -22,6 +22,7 @@ while i + 3 <= len(data):
     n = data[i + 1] * 255 + data[i + 2]
     fields.append(data[i + 3:i + 3 + n])
     i += 3 + n
+fields[3] = b"3"   # Saba: its music and its battle background
 for k, f in enumerate(fields):
     if f == b"PLAYER":
         for offset, value in ((3, 900), (4, 900), (7, 300), (8, 200)):
