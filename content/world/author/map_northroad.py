@@ -71,19 +71,18 @@ LEGEND = {
     "z": ("spot",),
     "h": ("spot",),
     "*": ("save",),
-    "p": ("person", "Pilgrim Amos", "townsman", False, lines(
+    "p": ("person", "Pilgrim Amos", "sabaman", False, lines(
         "Three star-readers!\\nI walked from Jericho\\ntoo. Up there, under\\nthe star, is Saba.\\n"
         "Knights of frost and\\npale wraiths walk\\nthis road at night.")),
-    "w": ("person", "Wood-gatherer Liv", "townswoman", False, lines(
+    "w": ("person", "Wood-gatherer Liv", "sabawoman", False, lines(
         "Firewood for Saba.\\nThe star is so bright\\nthe wolves will not\\ncome near. Only the\\n"
         "frost knights do.\\nRest by the crystal\\nbelow before you go.")),
     "1": ("chest", 60, 3, 1),
     "2": ("chest", 61, 12, 1),
 }
 
-TELEPORTS = [((20, 3), "saba", "e")]
-# The road south to Jericho is wired when the Jericho maps exist: a teleport
-# on (19..21, H-2), arriving at Jericho's north gate.
+# the city's gate up north; the foot of the road back south to Jericho's north gate
+TELEPORTS = [((20, 3), "saba", "e")] + [((c, H - 2), "jericho", "n") for c in (19, 20, 21)]
 
 ZONES = [
     (2, 30, 37, 45, [30, 31, 32]),

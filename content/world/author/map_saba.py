@@ -58,7 +58,7 @@ def rows():
     for ch, c, r in (
             ("e", 23, 33),   # arrival from the road (feet)
             ("h", 23, 7),    # arrival from the Star Gate (feet)
-            ("*", 19, 32),   # the save point by the south entrance
+            ("*", 20, 31),   # the save point by the south entrance
             ("k", 7, 18),    # the merchant before his shop's door
             ("o", 26, 32),   # the watchman at the entrance
             ("l", 21, 20),   # by the fountain
@@ -85,16 +85,16 @@ LEGEND = {
     "e": ("spot",),
     "h": ("spot",),
     "*": ("save",),
-    "k": ("shop", "Merchant Ivo", "merchant",
+    "k": ("shop", "Merchant Ivo", "sabamerchant",
           "Star-steel from the north! Look, buy, admire.",
           [2, 3, 5, 26, 29, 31, 33, 44, 47, 49, 65, 68, 71, 74]),
     "o": ("person", "Watchman Bors", "guard", False, lines(
         "Welcome to Saba, the\\nNorth City! The star\\nhas stood over us for\\nnine nights now.\\n"
         "The crystal there\\nkeeps your progress.")),
-    "l": ("person", "Lady Ottilie", "townswoman", False, lines(
+    "l": ("person", "Lady Ottilie", "sabawoman", False, lines(
         "The fountain froze\\nthe night the star\\ncame, and yet it\\nshines like summer\\n"
         "water. Something is\\nborn under that star.\\nI feel it in my bones.")),
-    "m": ("person", "Old Casimir", "townsman", False, lines(
+    "m": ("person", "Old Casimir", "sabaman", False, lines(
         "Eighty winters I have\\nseen, and never a\\nstar that stood still\\nover a city. Over OUR\\n"
         "city! Up the steps,\\nthrough the Star Gate.")),
     "q": ("person", "Scholar Wenzel", "starkeeper", False, lines(
@@ -103,7 +103,7 @@ LEGEND = {
     "u": ("person", "Little Mara", "sabachild", True, lines(
         "Are you kings? You\\nlook like kings. The\\nguardian at the Star\\nGate is very tall.\\n"
         "Taller than a house!\\nWell, nearly.")),
-    "v": ("person", "Weaver Jutta", "townswoman", False, lines(
+    "v": ("person", "Weaver Jutta", "sabawoman", False, lines(
         "I weave stars into my\\ncloth now. Everyone\\nwants one! Buy some\\nwarm gear from Ivo,\\n"
         "the guardian of the\\nGate hits hard.")),
     "1": ("chest", 62, 3, 1),

@@ -80,10 +80,10 @@ LEGEND = {
         "you. Rest at the\\ncrystal first, and\\nmind your herbs!")),
     "a": ("person", KEEPER, "starkeeper", False, lines(
         "The star waits for\\nthose it called.")),
-    "i": ("person", SQUARE[0], "townswoman", False, lines("Look how it shines!")),
-    "j": ("person", SQUARE[1], "townsman", False, lines("Hush! Listen to the\\nquiet of the star.")),
+    "i": ("person", SQUARE[0], "sabawoman", False, lines("Look how it shines!")),
+    "j": ("person", SQUARE[1], "sabaman", False, lines("Hush! Listen to the\\nquiet of the star.")),
     "n": ("person", SQUARE[2], "sabachild", False, lines("It's so bright I can\\nsee my toes!")),
-    "y": ("person", SQUARE[3], "townsman", False, lines("I shut my forge for\\nthis. Worth it.")),
+    "y": ("person", SQUARE[3], "sabaman", False, lines("I shut my forge for\\nthis. Worth it.")),
 }
 
 TELEPORTS = [((c, H - 2), "saba", "h") for c in range(17, 23)]
