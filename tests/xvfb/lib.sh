@@ -230,6 +230,18 @@ xv_count_colour() {
         } END { print n + 0 }'
 }
 
+# xv_battle_panels <shot>: true when the party panels' white frames show at
+# the bottom of the battle screen (the tutorial darkens them while shown).
+xv_battle_panels() {
+    local x
+    for x in 50 230 410 590; do
+        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
+    done
+}
+
+# xv_rewards_title <shot>: yellow pixels of the reward box's "Rewards:" title.
+xv_rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }
+
 # xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
 xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
 

@@ -13,16 +13,7 @@ xv_init "$1" "$2"
 game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
 
-# The party panels' white frames at the bottom of the battle screen (the
-# tutorial darkens them while it is shown).
-panels_shown() {
-    local x
-    for x in 50 230 410 590; do
-        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
-    done
-}
 tutorial_title() { xv_count_colour "$1" 255,255,0 150x10+224+78; }   # "Your first battle!"
-rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }    # "Rewards:"
 
 xv_start_game "$game"
 xv_wait_window 30
@@ -58,7 +49,7 @@ sleep 1.5
 xv_shot "$XV_SHOTS/battle_running.png"
 n=$(tutorial_title "$XV_SHOTS/battle_running.png")
 [ "$n" -lt 10 ] || xv_fail "the tutorial is still shown after Enter ($n pixels)"
-panels_shown "$XV_SHOTS/battle_running.png" || xv_fail "no party panels on the battle screen"
+xv_battle_panels "$XV_SHOTS/battle_running.png" || xv_fail "no party panels on the battle screen"
 
 deadline=$((SECONDS + 120))
 won=""
@@ -66,7 +57,7 @@ while [ $SECONDS -lt $deadline ]; do
     xv_hold_key a 0.2
     sleep 0.1
     xv_shot "$XV_TMP/fight.png"
-    if [ "$(rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
+    if [ "$(xv_rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
         won=1
         break
     fi
@@ -80,8 +71,8 @@ sleep 1
 xv_hold_key Return
 sleep 3
 xv_shot "$XV_SHOTS/battle_after.png"
-panels_shown "$XV_SHOTS/battle_after.png" && xv_fail "still on the battle screen after Enter on the reward box"
-n=$(rewards_title "$XV_SHOTS/battle_after.png")
+xv_battle_panels "$XV_SHOTS/battle_after.png" && xv_fail "still on the battle screen after Enter on the reward box"
+n=$(xv_rewards_title "$XV_SHOTS/battle_after.png")
 [ "$n" -lt 10 ] || xv_fail "the reward box is still shown"
 kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended"
 xv_note "back on the map"

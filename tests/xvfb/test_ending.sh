@@ -34,13 +34,6 @@ with open(path, "wb") as out:
         out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
 PY
 
-panels_shown() {
-    local x
-    for x in 50 230 410 590; do
-        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
-    done
-}
-rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }   # "Rewards:"
 title_menu() { [ "$(xv_pixel "$1" 290 255)" = "142,3,3" ]; }
 # Mean brightness (0..255) of the whole screen.
 brightness() { "$XV_CONVERT" "$1" -alpha off -colorspace gray -scale 1x1\! -format "%[fx:int(255*r)]" info:; }
@@ -62,7 +55,7 @@ for i in $(seq 1 12); do
     xv_hold_key Return
     sleep 1.2
     xv_shot "$XV_TMP/talk.png"
-    if panels_shown "$XV_TMP/talk.png"; then battle=1; break; fi
+    if xv_battle_panels "$XV_TMP/talk.png"; then battle=1; break; fi
 done
 [ -n "$battle" ] || xv_fail "no final battle after talking to the guardian (see $XV_TMP/talk.png)"
 sleep 2
@@ -75,7 +68,7 @@ while [ $SECONDS -lt $deadline ]; do
     xv_hold_key a 0.2
     sleep 0.1
     xv_shot "$XV_TMP/fight.png"
-    if [ "$(rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then won=1; break; fi
+    if [ "$(xv_rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then won=1; break; fi
 done
 [ -n "$won" ] || xv_fail "the final battle was not won in 150 s (see $XV_TMP/fight.png)"
 xv_note "the final battle is won"
