@@ -13,7 +13,9 @@ xv_init "$1" "$2"
 game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
 
+panels_shown() { xv_battle_panels "$1"; }
 tutorial_title() { xv_count_colour "$1" 255,255,0 150x10+224+78; }   # "Your first battle!"
+rewards_title() { xv_rewards_title "$1"; }
 
 xv_start_game "$game"
 xv_wait_window 30
@@ -49,7 +51,7 @@ sleep 1.5
 xv_shot "$XV_SHOTS/battle_running.png"
 n=$(tutorial_title "$XV_SHOTS/battle_running.png")
 [ "$n" -lt 10 ] || xv_fail "the tutorial is still shown after Enter ($n pixels)"
-xv_battle_panels "$XV_SHOTS/battle_running.png" || xv_fail "no party panels on the battle screen"
+panels_shown "$XV_SHOTS/battle_running.png" || xv_fail "no party panels on the battle screen"
 
 deadline=$((SECONDS + 120))
 won=""
@@ -57,7 +59,7 @@ while [ $SECONDS -lt $deadline ]; do
     xv_hold_key a 0.2
     sleep 0.1
     xv_shot "$XV_TMP/fight.png"
-    if [ "$(xv_rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
+    if [ "$(rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
         won=1
         break
     fi
@@ -71,8 +73,8 @@ sleep 1
 xv_hold_key Return
 sleep 3
 xv_shot "$XV_SHOTS/battle_after.png"
-xv_battle_panels "$XV_SHOTS/battle_after.png" && xv_fail "still on the battle screen after Enter on the reward box"
-n=$(xv_rewards_title "$XV_SHOTS/battle_after.png")
+panels_shown "$XV_SHOTS/battle_after.png" && xv_fail "still on the battle screen after Enter on the reward box"
+n=$(rewards_title "$XV_SHOTS/battle_after.png")
 [ "$n" -lt 10 ] || xv_fail "the reward box is still shown"
 kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended"
 xv_note "back on the map"

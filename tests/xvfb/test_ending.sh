@@ -40,10 +40,7 @@ brightness() { "$XV_CONVERT" "$1" -alpha off -colorspace gray -scale 1x1\! -form
 
 xv_start_game "$game"
 xv_wait_window 30
-sleep 0.5
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-sleep 0.3
+xv_open_title_menu
 xv_click 320 295   # Load
 sleep 3
 xv_shot "$XV_SHOTS/ending_gate.png"
