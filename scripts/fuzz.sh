@@ -39,7 +39,7 @@ for name in "${targets[@]}"; do
   runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
   cov=$(sed -E 's/.*cov: ([0-9]+).*/\1/' <<<"$last")
   ft=$(sed -E 's/.*ft: ([0-9]+).*/\1/' <<<"$last")
-  speed=$(sed -E 's/.*exec\/s: ([0-9]+).*/\1/' <<<"$last")
+  speed=$(sed -E 's/.*exec\/s:? ([0-9]+).*/\1/' <<<"$last")
   faults=$(find "build-fuzz/fuzz-found/$name/crashes" -type f | wc -l)
   printf '%-15s %12s %8s %8s %8s %7s\n' "$name" "${runs:-?}" "${speed:-?}" "${cov:-?}" "${ft:-?}" "$faults"
 done
