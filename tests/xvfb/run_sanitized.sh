@@ -9,7 +9,12 @@ script=$1 game=$2 shots=$3
 here=$(cd "$(dirname "$0")" && pwd)
 reports=$(mktemp -d /tmp/fm-sanitize.XXXXXX)
 trap 'rm -rf "$reports"' EXIT
-export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1"
+# Allegro loads its ALSA drivers as modules and unloads them (and with them the
+# ALSA library) at exit, before the leak check: ALSA's leaks would then come
+# from an unknown module that no suppression can name. Loading the library
+# first keeps it, and its name, to the end (and the sanitizer must allow that).
+export LD_PRELOAD=libasound.so.2
+export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:verify_asan_link_order=0"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$here/sanitizer.supp:print_suppressions=0"
 bash "$script" "$game" "$shots"

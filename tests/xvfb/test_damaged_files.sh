@@ -122,12 +122,8 @@ for entry in "${table_cases[@]}"; do
     read -r table how expect <<<"$entry"
     damage "$XV_TMP/$table.dat" "$data/$table.dat" "$how"
     xv_start_game "$game"
-    # The tables are read before the title screen's first frame.
-    for _ in $(seq 1 80); do
-        kill -0 "$XV_GAME_PID" 2>/dev/null || break
-        xdotool search --name "$XV_WINDOW_NAME" >/dev/null 2>&1 && break
-        sleep 0.25
-    done
+    # The tables are read once the window is open, before the title's first frame.
+    xv_wait_window 20
     sleep 3
     if kill -0 "$XV_GAME_PID" 2>/dev/null; then
         [ "$expect" != end ] || xv_fail "$table damaged by $how: the game did not end"
@@ -140,8 +136,10 @@ for entry in "${table_cases[@]}"; do
         [ "$expect" != run ] || xv_fail "$table damaged by $how: the game ended"
         xv_wait_exit 5
         [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "$table damaged by $how: status $XV_EXIT_STATUS"
-        [ -s "$XV_GAME_OUT" ] || xv_fail "$table damaged by $how: ended without a message"
-        xv_note "$table damaged by $how: ended with status 0 after: $(head -c 80 "$XV_GAME_OUT")"
+        # Without a sound card the game also prints a sound warning; that is not it.
+        message=$(grep "^ERROR:" "$XV_GAME_OUT" | grep -v "install sound" | head -1)
+        [ -n "$message" ] || xv_fail "$table damaged by $how: ended without a message"
+        xv_note "$table damaged by $how: ended with status 0 after: $message"
     fi
     cp "$XV_TMP/$table.dat" "$data/$table.dat"
 done
