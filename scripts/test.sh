@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 echo "== Sanitizer build (address, undefined) =="
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFM_SANITIZE=ON -DFM_DATA=OFF -DFM_BENCHMARKS=OFF \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DFM_SANITIZE=ON -DFM_DATA=OFF -DFM_BENCHMARKS=OFF \
   -DFM_GAME_DATA_FROM="$PWD/build/game"
 cmake --build build-sanitize -j"$(nproc)"
 ctest --test-dir build-sanitize -L unit --output-on-failure -j"$(nproc)"

@@ -3,7 +3,6 @@
 #include <allegro.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +11,8 @@
 #include "game/data/Catalogue.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Config.h"
-#include "game/shell/Game.h"
 #include "game/world/TileMapWriter.h"
+#include "support/HeadlessStart.h"
 
 namespace fuzz {
 
@@ -50,17 +49,7 @@ std::string writeSmallArea() {
 }  // namespace
 
 void startHeadless() {
-    install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(32);
-    _rgb_r_shift_32 = 16;
-    _rgb_g_shift_32 = 8;
-    _rgb_b_shift_32 = 0;
-    _rgb_a_shift_32 = 24;
-    headlessConfig.screenWidth = 640;
-    headlessConfig.screenHeight = 480;
-    headlessConfig.colourDepth = 32;
-    headlessConfig.clockSpeed = 60;
-    game.config = &headlessConfig;
+    headless::startAllegro(headlessConfig);
     missingPicture = standInPicture;
 }
 

@@ -54,5 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.mapArea->draw(canvas);
     delete game.mapArea;
     game.mapArea = nullptr;
+    // Each input starts as the first: no title left from the last area (an
+    // object kept from one input to the next makes libFuzzer look for leaks).
+    delete game.areaTitle;
+    game.areaTitle = nullptr;
     return 0;
 }

@@ -41,5 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.mapArea = nullptr;
     delete game.party;
     game.party = nullptr;
+    delete game.areaTitle;
+    game.areaTitle = nullptr;
     return 0;
 }

@@ -251,3 +251,27 @@ with open(sys.argv[2], "wb") as out:
 PY
         xv_fail "cannot write the saved game"
 }
+
+# xv_enter_title_menu [timeout]: Enter on the title screen until the title
+# menu's New button shows. A key pressed before a slow start (a loaded
+# machine, the sanitizer build) has reached the title screen is not seen, so
+# Enter is pressed again every few seconds.
+xv_enter_title_menu() {
+    local deadline=$((SECONDS + ${1:-30}))
+    while :; do
+        xv_hold_key Return
+        xv_wait_pixel 290 255 142,3,3 4 2>/dev/null && return 0
+        [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
+    done
+}
+
+# xv_load_from_title [game-dir]: starts the game, Enter on the title screen,
+# Load on the title menu; returns once the saved game has had time to appear.
+xv_load_from_title() {
+    xv_start_game "${1:-$XV_GAME_DIR}"
+    xv_wait_window 30
+    xv_enter_title_menu
+    sleep 0.3
+    xv_click 320 295   # Load
+    sleep 2
+}

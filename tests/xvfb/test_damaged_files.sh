@@ -57,9 +57,8 @@ PY
 
 to_title_menu() {
     xv_wait_window 20
-    sleep 1.5
-    xv_hold_key Return 0.3
-    sleep 2.5
+    xv_enter_title_menu
+    sleep 0.5
 }
 
 # still_running <what> <seconds>: the game has not ended within the time.

@@ -40,27 +40,17 @@ panels_shown() {
 game_over_words() { xv_count_colour "$1" 255,255,255 100x10+280+110; }
 continue_words() { xv_count_colour "$1" 255,255,0 200x10+224+180; }
 
-xv_start_game "$game"
-xv_wait_window 30
-sleep 0.5
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-sleep 0.3
-xv_click 320 295   # Load
-sleep 2
+xv_load_from_title "$game"
 
-deadline=$((SECONDS + 150))
-found=""
-while [ $SECONDS -lt $deadline ]; do
+# Up and down in the zone until the party panels of a battle show.
+walked=0
+until panels_shown "$XV_TMP/walk.png" 2>/dev/null; do
+    [ $walked -lt 150 ] || xv_fail "no battle after 150 s of walking in the hills' encounter zone"
     xv_hold_key Up 0.5
     xv_hold_key Down 0.5
+    walked=$((walked + 1))
     xv_shot "$XV_TMP/walk.png"
-    if panels_shown "$XV_TMP/walk.png"; then
-        found=1
-        break
-    fi
 done
-[ -n "$found" ] || xv_fail "no battle after 150 s of walking in the hills' encounter zone"
 xv_note "battle started; no orders are given"
 
 deadline=$((SECONDS + 150))

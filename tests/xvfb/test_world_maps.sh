@@ -43,9 +43,8 @@ expect_share() {   # <png> <what> <min%> <max%> <x> <y> <w> <h> <rgb>
 
 to_title_menu() {
     xv_wait_window 20
-    sleep 1.5
-    xv_hold_key Return 0.3
-    sleep 2.5
+    xv_enter_title_menu
+    sleep 0.5
 }
 
 # 1. a new game
