@@ -24,10 +24,11 @@ for name in "${targets[@]}"; do cp "build-fuzz/fuzz/fuzz_$name" build-fuzz/campa
 for name in "${targets[@]}"; do
   echo "== $name: $seconds s =="
   dict=()
-  [ -f "tests/fuzz/dict/$name.dict" ] && dict=(-dict="tests/fuzz/dict/$name.dict")
+  [ -f "tests/fuzz/dict/$name.dict" ] && dict=(-dict="$PWD/tests/fuzz/dict/$name.dict")
   # Fork mode keeps searching after a fault; each fault's input is kept.
-  bash scripts/fuzz-run.sh "build-fuzz/campaign/fuzz_$name" "build-fuzz/fuzz-found/$name" \
-    "tests/fuzz/corpus/$name" "$seconds" -fork=1 -ignore_crashes=1 -ignore_ooms=1 \
+  # Paths are absolute: a target may change its working folder.
+  bash scripts/fuzz-run.sh "$PWD/build-fuzz/campaign/fuzz_$name" "$PWD/build-fuzz/fuzz-found/$name" \
+    "$PWD/tests/fuzz/corpus/$name" "$seconds" -fork=1 -ignore_crashes=1 -ignore_ooms=1 \
     -ignore_timeouts=1 "${dict[@]}" >"build-fuzz/fuzz-logs/$name.log" 2>&1 || true
 done
 

@@ -46,7 +46,7 @@ bool mapIsUsable() {
 
 // A tile read from the file, moved onto the map: a column of 200,000,000 times
 // the block size would not fit the pixel positions.
-int tileOnMap(int tile, int count) { return std::clamp(tile, 0, count - 1); }
+int tileOnMap(int tile, int count) { return std::clamp(tile, 0, std::max(count - 1, 0)); }
 int colOnMap(int col) { return tileOnMap(col, tileMap.widthInBlocks()); }
 int rowOnMap(int row) { return tileOnMap(row, tileMap.heightInBlocks()); }
 

@@ -84,6 +84,15 @@ const std::string& smallAreaPath() {
     return path;
 }
 
+void enterFolderWithPictures(std::initializer_list<const char*> names) {
+    std::filesystem::create_directories(workFolder() + "/data/images");
+    std::filesystem::current_path(workFolder());
+    BITMAP* sheet = create_bitmap(144, 128);
+    clear_to_color(sheet, makecol(255, 0, 255));
+    for (const char* name : names) save_bitmap((std::string("./data/images/") + name).c_str(), sheet, nullptr);
+    destroy_bitmap(sheet);
+}
+
 void loadSeedCatalogue() {
     loadItemCatalogue(FM_FUZZ_SEEDS "/itemcatalogue/inventory.dat");
     // Freed before the leak check at exit, which would report the catalogue.

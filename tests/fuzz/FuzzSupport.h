@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 // Shared set-up of the fuzz targets: a headless Allegro (no display, no
@@ -25,6 +26,10 @@ std::string writeFile(const std::string& name, const std::string& bytes);
 // sections: the ground a map area or saved game stands on.
 const std::string& smallMapPath();
 const std::string& smallAreaPath();
+
+// Makes the work folder the working folder, with blank walking sheets of
+// the given names in its ./data/images.
+void enterFolderWithPictures(std::initializer_list<const char*> names);
 
 // Loads the real item catalogue kept in the item target's seeds, so that
 // saves and shops name items that exist.

@@ -1,8 +1,8 @@
 // The saved-game reader (the new-game file has the same format): the
 // leader's tile, area index, gold, leader, members with their worn items,
 // the tutorial flag and the carried items; then the game is written back.
-// The area the save names is fixed (an area file that cannot be opened ends
-// the game; the map area target reads area files).
+// The area the save names is fixed: the map area target reads area files,
+// and a fuzzed name could name any file on the machine.
 #include <cstddef>
 #include <cstdlib>
 #include <cstdint>
@@ -21,6 +21,9 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::startHeadless();
     fuzz::loadSeedCatalogue();
+    // A save whose members' pictures do not load is refused before the rest
+    // is read: the seeds' pictures exist, relative to the working folder.
+    fuzz::enterFolderWithPictures({"caspar.bmp", "melchior.bmp", "balthasar.bmp"});
     game.messageBox = new MessageBox;
     std::atexit([] {
         delete game.messageBox;

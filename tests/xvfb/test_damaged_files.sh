@@ -79,8 +79,9 @@ stop_game() {
 
 size=$(stat -c %s "$XV_TMP/good_save.dat")
 save_cases=(
-    "cut:30" "cut:$((size / 3))" "cut:$((size / 2))" "cut:$((size - 1))"
-    "flip:30:7"
+    "cut:0" "cut:2" "cut:12" "cut:30" "cut:$((size / 3))" "cut:$((size / 2))" "cut:$((size - 1))"
+    "flip:3:7" "flip:30:7" "flip:40:41"
+    "field:0=./data/areas/none.dat" "field:0=./data/tally_ml.dat" "field:7=./data/images/none.bmp"
     "field:1=200000000" "field:2=-2147483648" "field:3=-7" "field:4=2147483647" "field:5=99"
     "field:9=-2147483648" "field:18=2147483647" "field:20=2147483647"
     "field:$(($(/usr/bin/python3 -c "
