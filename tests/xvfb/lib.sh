@@ -230,6 +230,9 @@ xv_count_colour() {
         } END { print n + 0 }'
 }
 
+# xv_rewards_title <shot>: yellow pixels of the reward box's "Rewards:" title.
+xv_rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }
+
 # xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
 xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
 
@@ -256,26 +259,12 @@ PY
         xv_fail "cannot write the saved game"
 }
 
-# xv_enter_title_menu [timeout]: Enter on the title screen until the title
-# menu's New button shows. A key pressed before a slow start (a loaded
-# machine, the sanitizer build) has reached the title screen is not seen, so
-# Enter is pressed again every few seconds.
-xv_enter_title_menu() {
-    local deadline=$((SECONDS + ${1:-30}))
-    while :; do
-        xv_hold_key Return
-        xv_wait_pixel 290 255 142,3,3 4 2>/dev/null && return 0
-        [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
-    done
-}
-
 # xv_load_from_title [game-dir]: starts the game, Enter on the title screen,
 # Load on the title menu; returns once the saved game has had time to appear.
 xv_load_from_title() {
     xv_start_game "${1:-$XV_GAME_DIR}"
     xv_wait_window 30
-    xv_enter_title_menu
-    sleep 0.3
+    xv_open_title_menu
     xv_click 320 295   # Load
     sleep 2
 }
@@ -303,6 +292,43 @@ xv_expect_share() {
     [ "$got" -ge "$low" ] && [ "$got" -le "$high" ] ||
         xv_fail "$(basename "$png"): $what covers $got% (expected $low..$high%)"
     xv_note "$(basename "$png"): $what $got%"
+}
+
+# xv_open_title_menu: after the window appeared, Enter leaves the title screen
+# and the title menu's New button shows. A key pressed before a slow start (a
+# loaded machine, the sanitizer build) has reached the title screen is not
+# seen, so Enter is pressed again every few seconds.
+xv_open_title_menu() {
+    local deadline=$((SECONDS + 30))
+    sleep 0.5
+    while :; do
+        xv_hold_key Return
+        xv_wait_pixel 290 255 142,3,3 4 2>/dev/null && break
+        [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
+    done
+    sleep 0.3
+}
+
+# xv_battle_panels <file.png>: the party panels' white frames at the bottom
+# of the battle screen (the tutorial darkens them while it is shown).
+xv_battle_panels() {
+    local x
+    for x in 50 230 410 590; do
+        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
+    done
+}
+
+# xv_walk_until <check> [timeout]: walks up and down (in an encounter zone)
+# until "<check> shot.png" succeeds; fails after the timeout (150 s).
+xv_walk_until() {
+    local check=$1 deadline=$((SECONDS + ${2:-150}))
+    while [ $SECONDS -lt $deadline ]; do
+        xv_hold_key Up 0.5
+        xv_hold_key Down 0.5
+        xv_shot "$XV_TMP/walk.png"
+        "$check" "$XV_TMP/walk.png" && return 0
+    done
+    xv_fail "no battle after ${2:-150} s of walking in the encounter zone"
 }
 
 # xv_title_underline <file.png>: blue underline pixels of an area title (the

@@ -57,7 +57,7 @@ PY
 
 to_title_menu() {
     xv_wait_window 20
-    xv_enter_title_menu
+    xv_open_title_menu
     sleep 0.5
 }
 

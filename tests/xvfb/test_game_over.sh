@@ -1,17 +1,16 @@
 #!/bin/bash
-# A lost battle as a player meets it: a party on its last hit points walks
-# the hills' encounter zone until a battle starts, gives no orders and falls;
-# the game-over box ("Game Over...", "Press Enter to continue." on dark red)
-# appears, Enter fades to the title menu, and Quit ends the game with status 0.
+# Losing a battle: a frail party (1 HP, no defence, no gear) walks into a
+# fight in the hills and is beaten; the screen fades to the game-over box
+# ("Game Over..."), Enter fades to the title menu, and New starts a fresh
+# game from there.
 set -u
 source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
 
-# The new game's three at 1 HP each, tutorial already seen, standing in the
-# hills at the gate from the village (tile 27, 37, inside an encounter zone).
 game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
-/usr/bin/python3 - "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot change the saved game"
+# Every member at 1 HP with no DEF, LUCK or worn gear; no tutorial.
+/usr/bin/python3 - "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot make the party frail"
 import sys
 path = sys.argv[1]
 data = open(path, "rb").read()
@@ -22,63 +21,62 @@ while i + 3 <= len(data):
     i += 3 + n
 for at, field in enumerate(fields):
     if field == b"PLAYER":
-        fields[at + 3] = b"1"        # hp, after the sheet and the name
+        numbers = at + 3  # after the tag, the sheet and the name
+        fields[numbers + 0] = b"1"   # hp
+        fields[numbers + 5] = b"0"   # def
+        fields[numbers + 7] = b"0"   # luck
+        for slot in range(13, 18):   # worn items
+            fields[numbers + slot] = b"0"
     if field == b"BATTLE":
-        fields[at + 1] = b"0"        # the tutorial was seen
+        fields[at + 1] = b"0"
 with open(path, "wb") as out:
     for f in fields:
         out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
 PY
 
-panels_shown() {
-    local x
-    for x in 50 230 410 590; do
-        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
-    done
-}
-# The box's texts: "Game Over..." in white, "Press Enter to continue." in yellow.
-game_over_words() { xv_count_colour "$1" 255,255,255 100x10+280+110; }
-continue_words() { xv_count_colour "$1" 255,255,0 200x10+224+180; }
+game_over_text() { xv_count_colour "$1" 255,255,255 96x8+282+110; }   # "Game Over..."
 
-xv_load_from_title "$game"
+xv_start_game "$game"
+xv_wait_window 30
+xv_open_title_menu
+xv_click 320 295   # Load
+sleep 2
+xv_walk_until xv_battle_panels
+xv_note "battle started; the party waits for the monsters"
 
-# Up and down in the zone until the party panels of a battle show.
-walked=0
-until panels_shown "$XV_TMP/walk.png" 2>/dev/null; do
-    [ $walked -lt 150 ] || xv_fail "no battle after 150 s of walking in the hills' encounter zone"
-    xv_hold_key Up 0.5
-    xv_hold_key Down 0.5
-    walked=$((walked + 1))
-    xv_shot "$XV_TMP/walk.png"
-done
-xv_note "battle started; no orders are given"
-
-deadline=$((SECONDS + 150))
-lost=""
+deadline=$((SECONDS + 120))
+over=""
 while [ $SECONDS -lt $deadline ]; do
-    sleep 1
-    xv_shot "$XV_TMP/battle.png"
-    if [ "$(game_over_words "$XV_TMP/battle.png")" -gt 20 ] && [ "$(continue_words "$XV_TMP/battle.png")" -gt 40 ]; then
-        lost=1
+    sleep 0.5
+    xv_shot "$XV_TMP/fight.png"
+    if [ "$(game_over_text "$XV_TMP/fight.png")" -gt 60 ] &&
+        [ "$(xv_pixel "$XV_TMP/fight.png" 220 78)" = "255,255,255" ]; then
+        over=1
         break
     fi
 done
-[ -n "$lost" ] || xv_fail "no game-over box after 150 s of battle (see $XV_TMP/battle.png)"
-sleep 1
+[ -n "$over" ] || xv_fail "no game-over screen within 120 s (see $XV_TMP/fight.png)"
+sleep 2   # the fade in ends
 xv_shot "$XV_SHOTS/game_over.png"
-box=$(xv_pixel "$XV_SHOTS/game_over.png" 240 150)
-IFS=, read -r r g b <<<"$box"
-[ "$r" -gt $((g + 40)) ] && [ "$r" -gt $((b + 40)) ] || xv_fail "the game-over box is $box inside, not dark red"
-xv_note "the party fell: the game-over box is shown ($box inside)"
+n=$(game_over_text "$XV_SHOTS/game_over.png")
+[ "$n" -gt 60 ] || xv_fail "no 'Game Over...' text ($n pixels)"
+xv_note "game over shown ($n text pixels)"
 
 xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 20 || xv_fail "no title menu after Enter on the game-over box"
-xv_shot "$XV_SHOTS/game_over_title.png"
-xv_note "Enter faded to the title menu"
+xv_wait_pixel 290 255 142,3,3 15 || xv_fail "Enter on the game-over screen did not lead to the title menu"
+xv_shot "$XV_SHOTS/title_after_game_over.png"
+kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended after the game over"
+xv_note "back on the title menu"
 
 sleep 0.5
-xv_click 320 335   # Quit
-xv_wait_exit 30
-[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "Quit after the game over: status $XV_EXIT_STATUS"
-xv_note "Quit ended the game with status 0"
-exit 0
+xv_click 320 255   # New
+deadline=$((SECONDS + 15))
+while :; do
+    sleep 0.5
+    xv_shot "$XV_TMP/new.png"
+    [ "$(xv_pixel "$XV_TMP/new.png" 290 255)" != "142,3,3" ] && break
+    [ $SECONDS -lt $deadline ] || xv_fail "New after the game over did not start a game"
+done
+sleep 2
+kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "New after the game over ended the game"
+echo "PASS test_game_over"

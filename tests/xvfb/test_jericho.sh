@@ -37,7 +37,7 @@ game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/jericho.dat 40 12 2
 xv_start_game "$game"
 xv_wait_window 20
-xv_enter_title_menu
+xv_open_title_menu
 sleep 0.5
 xv_click 320 295            # Load
 

@@ -51,7 +51,7 @@ mean_rgb() {
 xv_start_game "$game"
 xv_wait_window 30
 sleep 0.5
-xv_enter_title_menu
+xv_open_title_menu
 sleep 0.3
 xv_click 320 255
 for i in $(seq 1 50); do

@@ -55,7 +55,7 @@ start_from() {
     xv_start_game "$game"
     xv_wait_window 30
     sleep 0.5
-    xv_enter_title_menu
+    xv_open_title_menu
     sleep 0.3
     xv_click 320 "$1"
     local i
