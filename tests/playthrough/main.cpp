@@ -62,7 +62,7 @@ void refuseEarlyExit() {
 
 void report(const Session& session, const Figures& figures, const Journey& journey) {
     const long long ticks = session.ticks();
-    std::printf("Played: New to the ending in %lld ticks (%lld:%02lld at 60 ticks a second)\n", ticks,
+    std::printf("Played %lld ticks (%lld:%02lld at 60 ticks a second)\n", ticks,
                 ticks / 3600, ticks / 60 % 60);
     std::printf("  battles: %d (won %d, lost %d), %lld ticks in battle; %lld ticks of messages on screen\n",
                 figures.battles, figures.won, figures.lost, figures.battleTicks, figures.readingTicks);
@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
             finished = true;
             return 1;
         }
+        std::printf("Finished: from New to the ending's return to the title menu\n");
         report(session, figures, journey);
         reportParty(journey.party());
         finished = true;
