@@ -35,5 +35,4 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${FM_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Without xmessage the game's error messages go to a terminal nobody sees.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS x11-utils)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
 include(CPack)

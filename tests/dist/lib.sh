@@ -61,6 +61,36 @@ NEW_BUTTON=142,3,3
 PROMPT_YELLOW=255,255,0   # "Save Game?"
 SAVED_GREEN=0,255,0       # "Saved!"
 
+# dist_prompt_up: the "Save Game?" prompt is on the screen.
+dist_prompt_up() {
+    xv_shot "$XV_TMP/poll.png"
+    [ "$(dist_count_in "$XV_TMP/poll.png" $PROMPT_YELLOW 90x10+284+79)" -ge 20 ]
+}
+
+# dist_hold_until_prompt <key> <seconds>: holds the key until the prompt shows.
+dist_hold_until_prompt() {
+    local deadline=$((SECONDS + $2)) found=1
+    xdotool keydown "$1"
+    while [ $SECONDS -lt $deadline ]; do
+        if dist_prompt_up; then found=0; break; fi
+    done
+    xdotool keyup "$1"
+    return $found
+}
+
+# The village's save point triggers on the tile two west of the leader's start
+# and a row north, just below the well (two tiles wide). A step west of one or
+# two tiles (the time of the hold hardly matters) puts him under the well;
+# walking north the well stops him on the save point's row, if he does not
+# stand on the save point already; then west finds it.
+dist_walk_to_save_point() {
+    xv_hold_key Left 0.2
+    dist_hold_until_prompt Up 3 && return 0
+    dist_hold_until_prompt Left 3 && return 0
+    xv_shot "$XV_SHOTS/${1}_no_prompt.png"
+    xv_fail "$1: no save prompt at the village's save point"
+}
+
 dist_play_and_save() {
     local command=$1 bin=$2 home=$3 name=$4
     local user="$home/.local/share/frostmoot06" shot save
@@ -95,10 +125,7 @@ dist_play_and_save() {
     xv_shot "$XV_SHOTS/${name}_village.png"
     xv_note "$name: new game in the village"
 
-    # Two tiles west is the save point; its prompt stops him.
-    xdotool keydown Left
-    dist_wait_count $PROMPT_YELLOW 90x10+284+79 20 15 "$name: the save prompt"
-    xdotool keyup Left
+    dist_walk_to_save_point "$name"
     sleep 0.3
     xv_hold_key y 0.3
     save="$user/data/tally_old.dat"

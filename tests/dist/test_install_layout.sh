@@ -56,7 +56,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || dist_fail "no project version in the build"
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$root/share/metainfo/$app.metainfo.xml" ||
     dist_fail "no release entry for version $version in the metainfo"
-shots=$(grep -o '<image>[^<]*</image>' "$root/share/metainfo/$app.metainfo.xml" | sed 's|.*/||; s|</image>||')
+shots=$(grep -o '<image>[^<]*</image>' "$root/share/metainfo/$app.metainfo.xml" | sed 's|</image>||; s|.*/||')
 [ "$(echo "$shots" | wc -w)" -ge 3 ] || dist_fail "fewer than three screenshots in the metainfo"
 for shot in $shots; do
     [ -f "$source_dir/docs/screenshots/$shot" ] || dist_fail "the metainfo's screenshot $shot is not in docs/screenshots"

@@ -42,7 +42,7 @@ deb="$XV_TMP/packages/${package}_${version}_${arch}.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || xv_fail "the package's version is $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 # dpkg-shlibdeps names the libraries the programs link, with versions.
-for library in libc6 liballegro4.4 libstdc++6; do
+for library in libc6 'liballegro4\.4' 'libstdc\+\+6'; do
     echo "$depends" | grep -Eq "(^|, )$library \(>= [^)]+\)" || xv_fail "Depends lacks $library: $depends"
 done
 xv_note "$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB, Depends: $depends"
