@@ -33,7 +33,8 @@ WALL_BITS = {"wallDown": 1, "wallLeft": 2, "wallRight": 4, "wallUp": 8}
 ANY_WALL = 15
 BOX_WIDTH = 190            # the default message box, less its margins
 LINES_PER_PAGE = 7
-LAST_STAGE = 3             # the story's stages run 0 .. 3
+LAST_STAGE = 3             # the story's stages run 0 .. 3 (or up to the last gate's)
+ALL_OPEN = 1 << 30
 AREA_GROUPS = {0: range(1, 10), 1: range(10, 20), 2: range(20, 30), 3: range(30, 40)}
 BREAK = "\\n"
 
@@ -150,7 +151,7 @@ class Map:
                 bits = self.flags_of(gid & 0x0FFFFFFF, where, i)
                 self.layer_walls[n][i // self.width][i % self.width] |= bits
         self.objects = [o for l in data["layers"] if l["type"] == "objectgroup" for o in l["objects"]]
-        self.walls = self.walls_at(LAST_STAGE)
+        self.walls = self.walls_at(ALL_OPEN)
 
     def gates(self):
         """(left, top, right, bottom, openStage) of every well-formed gate."""
@@ -473,7 +474,8 @@ class World:
             return
         saves = save_tiles(self)
         links = teleport_targets(self)
-        for stage in range(LAST_STAGE + 1):
+        last = max([LAST_STAGE] + [g[4] for m in self.maps.values() for g in m.gates()])
+        for stage in range(last + 1):
             walls = {stem: m.walls_at(stage) for stem, m in self.maps.items()}
             seen, todo = {start}, deque([start])
             back = {}
