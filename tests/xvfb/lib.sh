@@ -237,10 +237,12 @@ xv_count_colour() {
 # xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
 xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
 
-# xv_save_at <game-dir> <area-file> <col> <row>: writes the game folder's
-# saved game as the new game's party standing at that tile of that area.
+# xv_save_at <game-dir> <area-file> <col> <row> [<area-index>]: writes the
+# game folder's saved game as the new game's party standing at that tile of
+# that area (the saved area index, which picks battle backgrounds, is the new
+# game's unless given).
 xv_save_at() {
-    /usr/bin/python3 - "$1/data/tally_new.dat" "$1/data/tally_old.dat" "$2" "$3" "$4" <<'PY' ||
+    /usr/bin/python3 - "$1/data/tally_new.dat" "$1/data/tally_old.dat" "$2" "$3" "$4" "${5:-}" <<'PY' ||
 import sys
 data = open(sys.argv[1], "rb").read()
 fields, i = [], 0
@@ -249,9 +251,36 @@ while i + 3 <= len(data):
     fields.append(data[i + 3:i + 3 + n])
     i += 3 + n
 fields[0:3] = [a.encode() for a in sys.argv[3:6]]
+if sys.argv[6]:
+    fields[3] = sys.argv[6].encode()
 with open(sys.argv[2], "wb") as out:
     for f in fields:
         out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
 PY
         xv_fail "cannot write the saved game"
+}
+
+# xv_share <png> <x> <y> <w> <h> <r,g,b>: the share of the region's pixels in
+# exactly that colour, as a whole percentage.
+xv_share() {
+    /usr/bin/python3 - "$@" <<'PY'
+import sys
+from PIL import Image
+png, x, y, w, h, rgb = sys.argv[1:]
+x, y, w, h = int(x), int(y), int(w), int(h)
+want = tuple(int(v) for v in rgb.split(","))
+region = Image.open(png).convert("RGB").crop((x, y, x + w, y + h))
+pixels = list(region.getdata())
+print(100 * sum(1 for p in pixels if p == want) // len(pixels))
+PY
+}
+
+# xv_expect_share <png> <what> <min%> <max%> <x> <y> <w> <h> <rgb>: fails
+# unless the colour covers min..max % of the region.
+xv_expect_share() {
+    local png=$1 what=$2 low=$3 high=$4 got
+    got=$(xv_share "$png" "$5" "$6" "$7" "$8" "$9")
+    [ "$got" -ge "$low" ] && [ "$got" -le "$high" ] ||
+        xv_fail "$(basename "$png"): $what covers $got% (expected $low..$high%)"
+    xv_note "$(basename "$png"): $what $got%"
 }

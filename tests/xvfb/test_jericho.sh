@@ -17,28 +17,6 @@ LIGHT_SAND=246,228,176
 SNOW=236,244,252
 OUTLINE=22,20,34       # the inn's dark wall tops
 
-# share <png> <x> <y> <w> <h> <r,g,b>: the share of the region's pixels in
-# exactly that colour, as a whole percentage.
-share() {
-    /usr/bin/python3 - "$@" <<'PY'
-import sys
-from PIL import Image
-png, x, y, w, h, rgb = sys.argv[1:]
-x, y, w, h = int(x), int(y), int(w), int(h)
-want = tuple(int(v) for v in rgb.split(","))
-region = Image.open(png).convert("RGB").crop((x, y, x + w, y + h))
-pixels = list(region.getdata())
-print(100 * sum(1 for p in pixels if p == want) // len(pixels))
-PY
-}
-
-expect_share() {   # <png> <what> <min%> <max%> <x> <y> <w> <h> <rgb>
-    local png=$1 what=$2 low=$3 high=$4 got
-    got=$(share "$png" "$5" "$6" "$7" "$8" "$9")
-    [ "$got" -ge "$low" ] && [ "$got" -le "$high" ] ||
-        xv_fail "$(basename "$png"): $what covers $got% (expected $low..$high%)"
-    xv_note "$(basename "$png"): $what $got%"
-}
 
 # wait_share <png> <what> <min%> <x> <y> <w> <h> <rgb> <seconds>: screenshots
 # until the colour covers at least min% of the region.
@@ -46,7 +24,7 @@ wait_share() {
     local png=$1 what=$2 low=$3 deadline=$((SECONDS + $9)) got=0
     while [ $SECONDS -lt $deadline ]; do
         xv_shot "$png"
-        got=$(share "$png" "$4" "$5" "$6" "$7" "$8")
+        got=$(xv_share "$png" "$4" "$5" "$6" "$7" "$8")
         [ "$got" -ge "$low" ] && { xv_note "$(basename "$png"): $what $got%"; return 0; }
         sleep 0.5
     done
@@ -55,7 +33,7 @@ wait_share() {
 
 game=$(xv_copy_game_dir)
 # on the street below the inn's door (head 40,12, feet 40,13)
-xv_save_at "$game" ./data/areas/jericho.dat 40 12
+xv_save_at "$game" ./data/areas/jericho.dat 40 12 2
 xv_start_game "$game"
 xv_wait_window 20
 sleep 1.5
@@ -66,8 +44,8 @@ xv_click 320 295            # Load
 # 1. the city; the camera stops at the map's right part, so the leader on
 #    column 40 is drawn right of the middle, at (384, 192)
 wait_share "$XV_SHOTS/jericho_city.png" "sand and paving" 15 0 0 640 480 $SAND 10
-expect_share "$XV_SHOTS/jericho_city.png" "snow" 0 1 0 0 640 480 $SNOW
-expect_share "$XV_SHOTS/jericho_city.png" "Caspar's crimson before the inn" 2 60 380 190 32 40 $CRIMSON
+xv_expect_share "$XV_SHOTS/jericho_city.png" "snow" 0 1 0 0 640 480 $SNOW
+xv_expect_share "$XV_SHOTS/jericho_city.png" "Caspar's crimson before the inn" 2 60 380 190 32 40 $CRIMSON
 
 # 2. up through the open door into the inn (the door is one tile up)
 sleep 3                     # let the title finish
@@ -76,9 +54,9 @@ xv_hold_key Up 0.6
 wait_share "$XV_SHOTS/jericho_inn.png" "black around the small room" 40 0 0 640 480 0,0,0 10
 sleep 1
 xv_shot "$XV_SHOTS/jericho_inn.png"
-expect_share "$XV_SHOTS/jericho_inn.png" "the inn's dark wall tops" 2 20 0 0 640 480 $OUTLINE
-expect_share "$XV_SHOTS/jericho_inn.png" "tiled floor" 2 60 0 0 640 480 $LIGHT_SAND
-expect_share "$XV_SHOTS/jericho_inn.png" "Caspar's crimson inside the door" 2 60 300 256 32 36 $CRIMSON
+xv_expect_share "$XV_SHOTS/jericho_inn.png" "the inn's dark wall tops" 2 20 0 0 640 480 $OUTLINE
+xv_expect_share "$XV_SHOTS/jericho_inn.png" "tiled floor" 2 60 0 0 640 480 $LIGHT_SAND
+xv_expect_share "$XV_SHOTS/jericho_inn.png" "Caspar's crimson inside the door" 2 60 300 256 32 36 $CRIMSON
 
 # 3. down the door mat and out onto the street again
 xv_hold_key Down 1.5
