@@ -284,3 +284,12 @@ xv_expect_share() {
         xv_fail "$(basename "$png"): $what covers $got% (expected $low..$high%)"
     xv_note "$(basename "$png"): $what $got%"
 }
+
+# xv_title_underline <file.png>: blue underline pixels of an area title (the
+# rows just below its baseline).
+xv_title_underline() {
+    "$XV_CONVERT" "$1" -crop 320x2+100+242 +repage -alpha off -format %c histogram:info:- |
+        awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
+               gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
+               if (c[1] < 20 && c[2] < 20 && c[3] > 60) n += count } END { print n + 0 }'
+}

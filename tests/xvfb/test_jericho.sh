@@ -1,7 +1,8 @@
 #!/bin/bash
 # Jericho in a real window:
-#  1. a saved game in the oasis city loads it: warm sand and paving, no
-#     snow, Caspar on the street before the inn;
+#  1. a saved game in the oasis city loads it: the area's title floats in
+#     over warm sand and paving, no snow, Caspar on the street before the
+#     inn;
 #  2. holding Up walks him through the inn's open door: the inn's tiled
 #     floor and the crystal's room, no sand;
 #  3. holding Down walks him out again onto the street.
@@ -40,6 +41,16 @@ sleep 1.5
 xv_hold_key Return 0.3
 sleep 2.5
 xv_click 320 295            # Load
+
+# the title of Jericho floats in with its blue underline
+deadline=$((SECONDS + 10)) underline=0
+while [ $SECONDS -lt $deadline ] && [ "$underline" -le 150 ]; do
+    xv_shot "$XV_SHOTS/jericho_title.png"
+    underline=$(xv_title_underline "$XV_SHOTS/jericho_title.png")
+    sleep 0.3
+done
+[ "$underline" -gt 150 ] || xv_fail "no area title floating in ($underline underline pixels)"
+xv_note "jericho: title underline $underline pixels"
 
 # 1. the city; the camera stops at the map's right part, so the leader on
 #    column 40 is drawn right of the middle, at (384, 192)
