@@ -84,7 +84,7 @@ dist_hold_until_prompt() {
 # walking north the well stops him on the save point's row, if he does not
 # stand on the save point already; then west finds it.
 dist_walk_to_save_point() {
-    xv_hold_key Left 0.2
+    xv_hold_key Left 0.15
     dist_hold_until_prompt Up 3 && return 0
     dist_hold_until_prompt Left 3 && return 0
     xv_shot "$XV_SHOTS/${1}_no_prompt.png"
