@@ -234,6 +234,9 @@ xv_count_colour() {
         } END { print n + 0 }'
 }
 
+# xv_rewards_title <shot>: yellow pixels of the reward box's "Rewards:" title.
+xv_rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }
+
 # xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
 xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
 
@@ -283,6 +286,37 @@ xv_expect_share() {
     [ "$got" -ge "$low" ] && [ "$got" -le "$high" ] ||
         xv_fail "$(basename "$png"): $what covers $got% (expected $low..$high%)"
     xv_note "$(basename "$png"): $what $got%"
+}
+
+# xv_open_title_menu: after the window appeared, Enter leaves the title screen
+# and the title menu's New button shows.
+xv_open_title_menu() {
+    sleep 0.5
+    xv_hold_key Return
+    xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
+    sleep 0.3
+}
+
+# xv_battle_panels <file.png>: the party panels' white frames at the bottom
+# of the battle screen (the tutorial darkens them while it is shown).
+xv_battle_panels() {
+    local x
+    for x in 50 230 410 590; do
+        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
+    done
+}
+
+# xv_walk_until <check> [timeout]: walks up and down (in an encounter zone)
+# until "<check> shot.png" succeeds; fails after the timeout (150 s).
+xv_walk_until() {
+    local check=$1 deadline=$((SECONDS + ${2:-150}))
+    while [ $SECONDS -lt $deadline ]; do
+        xv_hold_key Up 0.5
+        xv_hold_key Down 0.5
+        xv_shot "$XV_TMP/walk.png"
+        "$check" "$XV_TMP/walk.png" && return 0
+    done
+    xv_fail "no battle after ${2:-150} s of walking in the encounter zone"
 }
 
 # xv_title_underline <file.png>: blue underline pixels of an area title (the

@@ -15,10 +15,7 @@ panel_at() { [ "$(xv_pixel "$1" "$2" 366)" = "139,0,0" ]; }           # the mess
 
 xv_start_game "$game"
 xv_wait_window 30
-sleep 0.5
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-sleep 0.3
+xv_open_title_menu
 
 # --- No saved game ---------------------------------------------------------
 xv_click 320 295   # Load

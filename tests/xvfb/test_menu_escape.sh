@@ -23,10 +23,7 @@ alive() { kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "$1: the game ended"; }
 
 xv_start_game
 xv_wait_window 30
-sleep 0.5
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-sleep 0.3
+xv_open_title_menu
 xv_click 320 255   # New
 sleep 4
 expect_menu closed "a new game"

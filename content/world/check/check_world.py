@@ -10,7 +10,9 @@ ever loads them, and fails with one line per fault:
 - chests have unique ids and name existing items, shops sell existing
   items, zones name existing monster groups of their area;
 - the leader can reach every teleport, person, chest and the save point
-  from where it enters the map (with every gate open);
+  from where it enters the map (with every gate open; people who play in
+  a scene of their map may stand out of reach: they are watched, not
+  talked to);
 - gates (ways shut until a story stage) cover whole tiles and shut
   something: upper-layer walls that the game clears from their stage on;
 - at every story stage, from everywhere the party can walk to from the new
@@ -224,6 +226,22 @@ class Map:
 
 def kind(obj):
     return obj.get("type") or obj.get("class") or ""
+
+
+def scene_actors(m):
+    """The people that a scene of the map walks or gives lines to (not its
+    trigger, who must be reached to start it)."""
+    names = set()
+    for obj in m.objects:
+        if kind(obj) != "sequence":
+            continue
+        trigger = props(obj).get("trigger")
+        for line in str(props(obj).get("commands", "")).split("\n"):
+            verb, _, args = line.strip().partition(" ")
+            if verb in ("walk", "say"):
+                names.add(args.split("|")[0].strip())
+        names.discard(trigger)
+    return names
 
 
 # ---- tables ---------------------------------------------------------------
@@ -505,6 +523,7 @@ class World:
             self.faults.add(m.stem, "no teleport or new game leads into this map")
             return
         seen = m.reachable(self.entries[m.stem])
+        actors = scene_actors(m)
         for obj in m.objects:
             t = kind(obj)
             c, r = int(obj["x"]) // 16, int(obj["y"]) // 16
@@ -513,6 +532,8 @@ class World:
                 self.faults.add(where, "the leader cannot walk onto this teleport")
             elif t == "save" and (c - 1, r - 1) not in seen:
                 self.faults.add(where, "the leader cannot walk onto the save point")
+            elif t in ("person", "shop") and obj.get("name", "") in actors:
+                continue
             elif t in ("person", "shop", "chest"):
                 # the search looks around the tile of the leader's head
                 near = any((fc, fr) in seen for fc in (c - 1, c, c + 1)

@@ -30,14 +30,20 @@ using Op = SequenceCommand;
 // sequence that talking to the Elder starts.
 class SequenceTest : public MapAreaFixture {
 protected:
-    // The area with the sequence's commands after its header.
-    Sequence& sceneOf(int commandCount, const Records& commands) {
+    // The Elder on tile (10, 5) and the Guard on (14, 5).
+    static Records elderAndGuard() {
         Records sections;
         sections.text("NPC").number(2);
         sections.number(0).number(10).number(5).text("./data/images/person.bmp").text("Elder");
         sections.number(1).text("Welcome!");
         sections.number(0).number(14).number(5).text("./data/images/person.bmp").text("Guard");
         sections.number(1).text("Halt.");
+        return sections;
+    }
+
+    // The area with the sequence's commands after its header.
+    Sequence& sceneOf(int commandCount, const Records& commands) {
+        Records sections = elderAndGuard();
         sections.text("SEQUENCE").number(1).number(0).text("Elder").number(commandCount);
         MapArea& area = enterBytes(sections.bytes() + commands.bytes());
         return *area.sequences.at(0);
@@ -193,12 +199,7 @@ TEST_F(SequenceTest, OnlyTheTriggeredSceneOfTheAreaRuns) {
     } cases[] = {{"Elder", 0, 1}, {"Guard", 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.talkedTo);
-        Records sections;
-        sections.text("NPC").number(2);
-        sections.number(0).number(10).number(5).text("./data/images/person.bmp").text("Elder");
-        sections.number(1).text("Welcome!");
-        sections.number(0).number(14).number(5).text("./data/images/person.bmp").text("Guard");
-        sections.number(1).text("Halt.");
+        Records sections = elderAndGuard();
         sections.text("SEQUENCE").number(2);
         sections.number(0).text("Elder").number(2).number(9).number(10).number(8).number(1).number(1);
         sections.number(0).text("Guard").number(1).number(5);
