@@ -17,14 +17,7 @@ panels_shown() { xv_battle_panels "$1"; }
 tutorial_title() { xv_count_colour "$1" 255,255,0 150x10+224+78; }   # "Your first battle!"
 rewards_title() { xv_rewards_title "$1"; }
 
-xv_start_game "$game"
-xv_wait_window 30
-sleep 0.5
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-sleep 0.3
-xv_click 320 295   # Load
-sleep 2
+xv_load_from_title "$game"
 
 # --- Walking in the zone until the battle starts ----------------------------
 deadline=$((SECONDS + 150))
