@@ -136,3 +136,30 @@ TEST_F(MapDrawingTest, StillPersonOnlyAnimatesAndAWanderingOneTurnsBackAtWalls) 
 }
 
 }  // namespace
+
+namespace {
+
+// People and leader by their feet: a taller figure whose picture starts
+// higher but whose feet are lower stands in front; the list's order (put
+// right one swap per tick) does not matter.
+TEST_F(MapDrawingTest, PeopleAndLeaderAreDrawnInTheOrderOfTheirFeet) {
+    Records r;
+    r.text("NPC").number(2);
+    r.number(0).number(10).number(10).text("./data/images/person.bmp").text("Near").number(0);
+    r.number(0).number(10).number(8).text("./data/images/person.bmp").text("Far").number(0);
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(10, 10);  // leader at map (160, 160), feet at 192
+    MapPerson* near = area.people[0];
+    near->sprite->y = 150;
+    near->sprite->frameHeight = 48;  // feet at 198: in front of the leader
+    area.people[1]->sprite->y = 190;  // feet at 222 but listed after: in front of both
+    area.people[1]->sprite->x = 400;
+    area.draw(canvas);
+    EXPECT_EQ(personColour, getpixel(canvas, 170, 170)) << "the tall one over the leader";
+    near->sprite->frameHeight = 32;  // feet at 182: now behind the leader
+    clear_to_color(canvas, background);
+    area.draw(canvas);
+    EXPECT_EQ(heroColour, getpixel(canvas, 170, 170));
+}
+
+}  // namespace
