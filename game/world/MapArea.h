@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/world/Camera.h"
+#include "game/world/Gate.h"
 
 class MapPerson;
 class Party;
@@ -27,6 +28,7 @@ public:
     std::vector<Sequence*> sequences;
     std::vector<Teleport*> teleports;
     std::vector<TreasureChest*> chests;
+    std::vector<Gate> gates;
     Party* party = nullptr;     // the game's party, not owned
     Sprite* savePoint = nullptr;  // owned; null when the area has none
     // The leader stood on the save point at the last check; true at first,
@@ -69,6 +71,8 @@ public:
     void checkSearchKey(int x, int y);
     void search(int x, int y);
     void checkEncounter(int x, int y);
+    // Clears the gates whose story stage has come (see Gate).
+    void openGates();
 
 private:
     void load(const char* file);
@@ -80,6 +84,7 @@ private:
     void readChests(PACKFILE* file);
     void readSequences(PACKFILE* file);
     void readSavePoint(PACKFILE* file);
+    void readGates(PACKFILE* file);
     void updatePeople();
     void drawPeopleAndLeader(BITMAP* dest);
 };
