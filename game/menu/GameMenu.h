@@ -95,7 +95,7 @@ private:
     void showMember(Character* member);
     void startTabs(MenuMode after, int tabCount);
     void moveListCursor();
-    void pollPresses();
+    void dropStalePresses();
     void returnToMap();
 
     // Drawing.

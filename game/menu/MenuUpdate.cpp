@@ -19,8 +19,9 @@ const int noticeTicks = 120;
 }  // namespace
 
 void GameMenu::update() {
-    pollPresses();
+    presses.poll(tickCounter);
     readKeys();
+    dropStalePresses();
     particles.update();
     if (shownCharacter) shownCharacter->tickUpdate();
     infoBox->update();
@@ -112,8 +113,7 @@ void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, key[
 
 // A press made on another screen (Enter that closed the save prompt, the one
 // that opened the item list) must not act on this one.
-void GameMenu::pollPresses() {
-    presses.poll(tickCounter);
+void GameMenu::dropStalePresses() {
     if (mode == pressesMode) return;
     pressesMode = mode;
     presses.forget();
