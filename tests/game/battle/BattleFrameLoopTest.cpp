@@ -124,7 +124,10 @@ TEST_F(BattleFrameLoop, FightBannerIsNotDrawnOverTheTutorial) {
     // Below the tutorial's box here, so that only the banner can be bright there.
     game.areaTitle->init(250, 300, "  Fight it out!  ", colour::white, colour::yellow, 0);
     game.areaTitleTick = tickCounter;
-    for (int i = 0; i < 30; ++i) game.areaTitle->update();
+    for (int i = 0; i < 60; ++i) {
+        ++tickCounter;
+        game.areaTitle->update();
+    }
     auto bannerPixels = [&]() {
         int n = 0;
         for (int y = 285; y < 330; ++y)

@@ -77,6 +77,7 @@ TEST_F(MenuKeys, HoldingEnterUsesOneItemPerPress) {
     key[KEY_ENTER] = 0;
     EXPECT_EQ(5, party.count(herb)) << "the first press only chooses the item";
     EXPECT_EQ(ChooseUser, menu->mode);
+    tick();  // let go, then a second press
     key[KEY_ENTER] = 1;
     ticks(40);
     key[KEY_ENTER] = 0;
