@@ -52,6 +52,9 @@ public:
     int xpReward = 0;
     int gpReward = 0;
     bool finished = false;
+    // The reward box closes on an Enter pressed after the victory: one still
+    // held from the tutorial or a confirmed target must be let go first.
+    bool enterUpSinceVictory = false;
     int tutorialAlpha = 0;
     // Items in battle: the list's cursor, the item chosen and who takes it.
     KeyPresses presses;

@@ -51,6 +51,10 @@ public:
     // A short notice shown in the info box instead of the description, and the tick it appeared.
     std::string notice;
     int noticeTick = 0;
+    // R, Esc and Q step back one level per press: a back key that has acted
+    // acts again only once it has been let go (the map's Esc that opened the
+    // menu counts too). 0 when none is held.
+    int heldBackKey = 0;
 
     explicit GameMenu(Party* party);
     ~GameMenu();
@@ -59,6 +63,11 @@ public:
 
     // The map opens the menu: remember where the leader stood.
     void rememberLeader();
+    // Forgets the back key that has acted once it is up.
+    void noteBackKeysReleased();
+    // The back key is down and may act; acting on it is marked with tookBackKey.
+    bool backKey(int code) const;
+    void tookBackKey(int code) { heldBackKey = code; }
     void clearParticles();
     void openShop(const std::vector<Item*>& stock, const char* greeting);
 
@@ -84,6 +93,7 @@ private:
     void readSavePromptKeys();
     void readGameOverKeys();
     void handleMainMenu();
+    void handleQuitPrompt();
     void handleItemList();
     void handleChooseUser();
     void handleEquipList();

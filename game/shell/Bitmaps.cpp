@@ -25,3 +25,9 @@ BITMAP* createBitmapOrDie(int width, int height) {
 void destroyBitmapIfAny(BITMAP* bitmap) {
     if (bitmap) destroy_bitmap(bitmap);
 }
+
+bool pictureLoads(const char* path) {
+    BITMAP* bitmap = load_bitmap(path, nullptr);
+    destroyBitmapIfAny(bitmap);
+    return bitmap != nullptr;
+}

@@ -22,4 +22,6 @@ void updateTitle();
 // the fade-out the choice is carried out.
 void updateTitleMenu();
 void drawTitle(BITMAP* bitmap);
+// The menu, and below its buttons the message of a game that could not start.
 void drawTitleMenu(BITMAP* bitmap);
+void drawTitleMessage(BITMAP* bitmap);

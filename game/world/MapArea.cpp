@@ -17,9 +17,18 @@
 
 int lastSearchTick = 0;
 
-MapArea::MapArea(const char* file) : party(game.party) {
+MapArea::MapArea(const char* file) : MapArea(file, false) {}
+
+MapArea::MapArea(const char* file, bool reportFailures) : party(game.party), reportFailures(reportFailures) {
     lastSearchTick = 0;
     load(file);
+}
+
+MapArea* MapArea::loadIfPossible(const char* file) {
+    MapArea* area = new MapArea(file, true);
+    if (area->complete) return area;
+    delete area;
+    return nullptr;
 }
 
 MapArea::~MapArea() {

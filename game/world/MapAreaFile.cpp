@@ -8,6 +8,7 @@
 #include "game/data/Catalogue.h"
 #include "game/data/MonsterGroup.h"
 #include "game/sequence/Sequence.h"
+#include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
 #include "game/world/AreaEntry.h"
 #include "game/world/Direction.h"
@@ -57,22 +58,37 @@ MapPerson* newPerson(int col, int row, const std::string& sheet) {
 void MapArea::load(const char* file) {
     copyCut(fileName, file ? file : "");
     PACKFILE* stream = pack_fopen(fileName, "r");
-    if (!stream) {
-        // An area without its file has no map to walk on.
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        allegro_message("Can't find %s", fileName);
-        exit(0);
-    }
+    // An area without its file has no map to walk on.
+    if (!stream && !fail("Can't find %s")) return;
     const std::string mapPath = readText(stream);
     if (tileMap.load(mapPath.c_str()) != 0 || !mapIsUsable()) {
         pack_fclose(stream);
-        failMapLoad();
+        if (!fail(nullptr)) return;
     }
-    enterArea(readInt(stream));
+    const int index = readInt(stream);
     readSections(stream);
     pack_fclose(stream);
+    // Title and music change only for an area that is really entered.
+    if (!complete) return;
+    enterArea(index);
     openGates();
     fitViewport();
+}
+
+// Ends the program with the message (the map's own when null), or, while
+// loading a saved game's area, notes the failure and returns false.
+bool MapArea::fail(const char* message) {
+    complete = false;
+    if (reportFailures) return false;
+    if (!message) failMapLoad();
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message(message, fileName);
+    exit(0);
+}
+
+bool MapArea::pictureUsable(const std::string& path) {
+    if (reportFailures && !pictureLoads(path.c_str())) complete = false;
+    return complete;
 }
 
 void MapArea::readSections(PACKFILE* file) {
@@ -128,11 +144,15 @@ void MapArea::readPeople(PACKFILE* file) {
         const int col = readInt(file);
         const int row = readInt(file);
         const std::string sheet = readText(file);
+        const std::string name = readText(file);
+        std::vector<std::string> lines;
+        const int lineCount = readInt(file);
+        for (int l = 0; l < lineCount && !pack_feof(file); ++l) lines.push_back(readText(file));
+        if (!pictureUsable(sheet)) continue;
         MapPerson* person = newPerson(col, row, sheet);
         person->wanders = wanders;
-        person->setName(readText(file).c_str());
-        const int lineCount = readInt(file);
-        for (int l = 0; l < lineCount && !pack_feof(file); ++l) person->lines.push_back(readText(file));
+        person->setName(name.c_str());
+        person->lines = lines;
         people.push_back(person);
     }
 }
@@ -143,13 +163,18 @@ void MapArea::readShops(PACKFILE* file) {
         const int col = readInt(file);
         const int row = readInt(file);
         const std::string sheet = readText(file);
-        MapPerson* shop = newPerson(col, row, sheet);
-        shop->isShop = true;
-        shop->setName(readText(file).c_str());
-        shop->lines.push_back(readText(file));
+        const std::string name = readText(file);
+        const std::string greeting = readText(file);
+        std::vector<Item*> stock;
         const int itemCount = readInt(file);
         for (int n = 0; n < itemCount && !pack_feof(file); ++n)
-            if (Item* item = findItem(readInt(file))) shop->shopItems.push_back(item);
+            if (Item* item = findItem(readInt(file))) stock.push_back(item);
+        if (!pictureUsable(sheet)) continue;
+        MapPerson* shop = newPerson(col, row, sheet);
+        shop->isShop = true;
+        shop->setName(name.c_str());
+        shop->lines.push_back(greeting);
+        shop->shopItems = stock;
         people.push_back(shop);
     }
 }
@@ -162,7 +187,8 @@ void MapArea::readChests(PACKFILE* file) {
         const int row = readInt(file);
         const int itemId = readInt(file);
         const int quantity = readInt(file);
-        chests.push_back(new TreasureChest(chestId, col, row, itemId, quantity));
+        if (pictureUsable(treasurePicture))
+            chests.push_back(new TreasureChest(chestId, col, row, itemId, quantity));
     }
 }
 
@@ -178,6 +204,7 @@ void MapArea::readSequences(PACKFILE* file) {
 void MapArea::readSavePoint(PACKFILE* file) {
     saveCol = readInt(file);
     saveRow = readInt(file);
+    if (!pictureUsable("./data/images/save.bmp")) return;
     delete savePoint;
     savePoint = new Sprite;
     savePoint->load("./data/images/save.bmp", 24, 32, 10);

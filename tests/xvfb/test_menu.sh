@@ -7,7 +7,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
 
-# Short presses: a held R would step back twice (the list, then the menu).
+# Short presses, as a player taps the keys.
 press() { xv_hold_key "$1" "${2:-0.06}"; sleep 0.4; }
 yellow_in() { xv_count_colour "$1" 255,255,0 "$2"; }
 
