@@ -13,14 +13,7 @@ game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
 
 pause=1.5
-panels_shown() {
-    local x
-    for x in 50 230 410 590; do
-        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
-    done
-}
-tutorial_title() { xv_count_colour "$1" 255,255,0 150x10+224+78; }   # "Your first battle!"
-rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }    # "Rewards:"
+panels_shown() { xv_battle_panels "$1"; }
 # The command box's first row: "Which item?" in yellow over a panel.
 item_title() { xv_count_colour "$1" 255,255,0 540x12+50+254; }
 # Member i's HP line (i = 0, 1, 2) in red: below 30 % of its hit points.
@@ -29,27 +22,7 @@ hurt() { [ "$(xv_count_colour "$1" 200,0,0 "170x8+$((55 + 180 * $2))+440")" -gt 
 framed() { [ "$(xv_pixel "$1" $((51 + 180 * $2)) 420)" = "255,255,0" ]; }
 press() { xv_hold_key "$1" 0.15; sleep "$pause"; }
 
-xv_start_game "$game"
-xv_wait_window 30
-sleep 0.5
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-sleep 0.3
-xv_click 320 295   # Load
-sleep 2
-
-deadline=$((SECONDS + 150))
-found=""
-while [ $SECONDS -lt $deadline ]; do
-    xv_hold_key Up 0.5
-    xv_hold_key Down 0.5
-    xv_shot "$XV_TMP/walk.png"
-    if [ "$(tutorial_title "$XV_TMP/walk.png")" -gt 40 ]; then
-        found=1
-        break
-    fi
-done
-[ -n "$found" ] || xv_fail "no battle after 150 s of walking in the hills' encounter zone"
+xv_load_and_walk_into_battle "$game"
 sleep 2.5
 xv_hold_key Return
 sleep "$pause"
@@ -77,7 +50,7 @@ won=""
 herbs=0
 while [ $SECONDS -lt $deadline ]; do
     xv_shot "$XV_TMP/fight.png"
-    if [ "$(rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
+    if [ "$(xv_rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
         won=1
         break
     fi
