@@ -2,14 +2,21 @@
 
 #include <cstdlib>
 
+namespace {
+
+[[noreturn]] BITMAP* endWithMissingPicture(const char* path) {
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("ERROR:  Could not find/open '%s'", path);
+    exit(0);
+}
+
+}  // namespace
+
+BITMAP* (*missingPicture)(const char* path) = endWithMissingPicture;
+
 BITMAP* loadBitmapOrDie(const char* path, RGB* palette) {
     BITMAP* bitmap = load_bitmap(path, palette);
-    if (!bitmap) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        allegro_message("ERROR:  Could not find/open '%s'", path);
-        exit(0);
-    }
-    return bitmap;
+    return bitmap ? bitmap : missingPicture(path);
 }
 
 BITMAP* createBitmapOrDie(int width, int height) {

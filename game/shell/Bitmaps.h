@@ -2,8 +2,12 @@
 
 #include <allegro.h>
 
-// Load a picture; a missing or unreadable file ends the program with a message.
+// Load a picture; a missing or unreadable file goes to missingPicture.
 BITMAP* loadBitmapOrDie(const char* path, RGB* palette);
+// What a picture that cannot be loaded becomes. The game ends with a message
+// naming the file (nothing can be drawn without it); programs that read the
+// data files without showing them may give a stand-in picture instead.
+extern BITMAP* (*missingPicture)(const char* path);
 // Create a memory bitmap; failure ends the program with a message.
 BITMAP* createBitmapOrDie(int width, int height);
 void destroyBitmapIfAny(BITMAP* bitmap);

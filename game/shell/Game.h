@@ -16,7 +16,7 @@ class MapArea;
 class Party;
 class MessageBox;
 class MonsterType;
-class MonsterGroup;
+struct MonsterGroup;
 class Item;
 class Battle;
 class GameMenu;

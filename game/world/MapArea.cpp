@@ -1,5 +1,6 @@
 #include "game/world/MapArea.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/party/Character.h"
@@ -75,8 +76,12 @@ void MapArea::fitViewport() { Camera::fitViewport(mapSize(), screenWidth(), scre
 void MapArea::placeLeader(int col, int row) {
     Character* leader = party ? party->leader : nullptr;
     if (!leader) return;
-    Camera::placeLeader(mapSize(), col, row, screenWidth(), screenHeight(), leader->sprite.x,
-                        leader->sprite.y);
+    // Saves and teleports name the tile; one outside the map puts the leader
+    // on its nearest edge.
+    const MapSize size = mapSize();
+    col = std::clamp(col, 0, std::max(size.widthInBlocks - 1, 0));
+    row = std::clamp(row, 0, std::max(size.heightInBlocks - 1, 0));
+    Camera::placeLeader(size, col, row, screenWidth(), screenHeight(), leader->sprite.x, leader->sprite.y);
 }
 
 void MapArea::scroll(int dx, int dy) {

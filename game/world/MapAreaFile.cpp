@@ -1,5 +1,6 @@
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -43,12 +44,18 @@ bool mapIsUsable() {
            tileMap.blockHeight() > 0;
 }
 
+// A tile read from the file, moved onto the map: a column of 200,000,000 times
+// the block size would not fit the pixel positions.
+int tileOnMap(int tile, int count) { return std::clamp(tile, 0, std::max(count - 1, 0)); }
+int colOnMap(int col) { return tileOnMap(col, tileMap.widthInBlocks()); }
+int rowOnMap(int row) { return tileOnMap(row, tileMap.heightInBlocks()); }
+
 MapPerson* newPerson(int col, int row, const std::string& sheet) {
     MapPerson* person = new MapPerson;
     person->sprite = new Sprite;
     person->sprite->load(sheet.c_str(), 24, 32, 6);
-    person->sprite->x = col * tileMap.blockWidth();
-    person->sprite->y = row * tileMap.blockHeight();
+    person->sprite->x = colOnMap(col) * tileMap.blockWidth();
+    person->sprite->y = rowOnMap(row) * tileMap.blockHeight();
     person->face(direction::Down);
     return person;
 }
@@ -183,8 +190,8 @@ void MapArea::readChests(PACKFILE* file) {
     const int count = readInt(file);
     for (int i = 0; i < count && !pack_feof(file); ++i) {
         const int chestId = readInt(file);
-        const int col = readInt(file);
-        const int row = readInt(file);
+        const int col = colOnMap(readInt(file));
+        const int row = rowOnMap(readInt(file));
         const int itemId = readInt(file);
         const int quantity = readInt(file);
         if (pictureUsable(treasurePicture))
@@ -202,8 +209,8 @@ void MapArea::readSequences(PACKFILE* file) {
 }
 
 void MapArea::readSavePoint(PACKFILE* file) {
-    saveCol = readInt(file);
-    saveRow = readInt(file);
+    saveCol = colOnMap(readInt(file));
+    saveRow = rowOnMap(readInt(file));
     if (!pictureUsable("./data/images/save.bmp")) return;
     delete savePoint;
     savePoint = new Sprite;

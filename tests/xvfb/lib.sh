@@ -284,6 +284,16 @@ PY
         xv_fail "cannot write the saved game"
 }
 
+# xv_load_from_title [game-dir]: starts the game, Enter on the title screen,
+# Load on the title menu; returns once the saved game has had time to appear.
+xv_load_from_title() {
+    xv_start_game "${1:-$XV_GAME_DIR}"
+    xv_wait_window 30
+    xv_open_title_menu
+    xv_click 320 295   # Load
+    sleep 2
+}
+
 # xv_share <png> <x> <y> <w> <h> <r,g,b>: the share of the region's pixels in
 # exactly that colour, as a whole percentage.
 xv_share() {
@@ -310,11 +320,17 @@ xv_expect_share() {
 }
 
 # xv_open_title_menu: after the window appeared, Enter leaves the title screen
-# and the title menu's New button shows.
+# and the title menu's New button shows. A key pressed before a slow start (a
+# loaded machine, the sanitizer build) has reached the title screen is not
+# seen, so Enter is pressed again every few seconds.
 xv_open_title_menu() {
+    local deadline=$((SECONDS + 30))
     sleep 0.5
-    xv_hold_key Return
-    xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
+    while :; do
+        xv_hold_key Return
+        xv_wait_pixel 290 255 142,3,3 4 2>/dev/null && break
+        [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
+    done
     sleep 0.3
 }
 

@@ -14,11 +14,27 @@ game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
 
 panels_shown() { xv_battle_panels "$1"; }
+tutorial_title() { xv_count_colour "$1" 255,255,0 150x10+224+78; }   # "Your first battle!"
+rewards_title() { xv_rewards_title "$1"; }
 
-xv_load_and_walk_into_battle "$game"
+xv_load_from_title "$game"
+
+# --- Walking in the zone until the battle starts ----------------------------
+deadline=$((SECONDS + 150))
+found=""
+while [ $SECONDS -lt $deadline ]; do
+    xv_hold_key Up 0.5
+    xv_hold_key Down 0.5
+    xv_shot "$XV_TMP/walk.png"
+    if [ "$(tutorial_title "$XV_TMP/walk.png")" -gt 40 ]; then
+        found=1
+        break
+    fi
+done
+[ -n "$found" ] || xv_fail "no battle after 150 s of walking in the hills' encounter zone"
 sleep 2.5   # the cross-fade ends
 xv_shot "$XV_SHOTS/battle_tutorial.png"
-n=$(xv_tutorial_title "$XV_SHOTS/battle_tutorial.png")
+n=$(tutorial_title "$XV_SHOTS/battle_tutorial.png")
 [ "$n" -gt 40 ] || xv_fail "the first battle shows no tutorial ($n yellow title pixels)"
 xv_note "battle started; tutorial title $n pixels"
 
@@ -26,7 +42,7 @@ xv_note "battle started; tutorial title $n pixels"
 xv_hold_key Return
 sleep 1.5
 xv_shot "$XV_SHOTS/battle_running.png"
-n=$(xv_tutorial_title "$XV_SHOTS/battle_running.png")
+n=$(tutorial_title "$XV_SHOTS/battle_running.png")
 [ "$n" -lt 10 ] || xv_fail "the tutorial is still shown after Enter ($n pixels)"
 panels_shown "$XV_SHOTS/battle_running.png" || xv_fail "no party panels on the battle screen"
 
@@ -36,7 +52,7 @@ while [ $SECONDS -lt $deadline ]; do
     xv_hold_key a 0.2
     sleep 0.1
     xv_shot "$XV_TMP/fight.png"
-    if [ "$(xv_rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
+    if [ "$(rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
         won=1
         break
     fi
@@ -51,7 +67,7 @@ xv_hold_key Return
 sleep 3
 xv_shot "$XV_SHOTS/battle_after.png"
 panels_shown "$XV_SHOTS/battle_after.png" && xv_fail "still on the battle screen after Enter on the reward box"
-n=$(xv_rewards_title "$XV_SHOTS/battle_after.png")
+n=$(rewards_title "$XV_SHOTS/battle_after.png")
 [ "$n" -lt 10 ] || xv_fail "the reward box is still shown"
 kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended"
 xv_note "back on the map"

@@ -37,9 +37,8 @@ game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/jericho.dat 40 12 2
 xv_start_game "$game"
 xv_wait_window 20
-sleep 1.5
-xv_hold_key Return 0.3
-sleep 2.5
+xv_open_title_menu
+sleep 0.5
 xv_click 320 295            # Load
 
 # the title of Jericho floats in with its blue underline

@@ -21,9 +21,8 @@ FLOOR=84,84,94
 
 to_title_menu() {
     xv_wait_window 20
-    sleep 1.5
-    xv_hold_key Return 0.3
-    sleep 2.5
+    xv_open_title_menu
+    sleep 0.5
 }
 
 # 1. a new game
