@@ -4,6 +4,7 @@
 
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
+#include "game/shell/WindowScale.h"
 
 void stepFade() {
     if (game.fadeDirection == Hold) return;
@@ -31,10 +32,10 @@ void presentFrame(BITMAP* target) {
         // fadeBuffer is black here, so the picture is laid over black.
         set_trans_blender(0, 0, 0, game.fadeAlpha);
         draw_trans_sprite(game.fadeBuffer, buffer, 0, 0);
-        draw_sprite(target, game.fadeBuffer, 0, 0);
+        showPicture(target, game.fadeBuffer);
         clear_bitmap(game.fadeBuffer);
     } else {
-        draw_sprite(target, buffer, 0, 0);
+        showPicture(target, buffer);
     }
     clear_bitmap(buffer);
 }
