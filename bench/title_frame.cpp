@@ -55,6 +55,7 @@ void setUp() {
     game.fadeBuffer = create_bitmap(640, 480);
     clear_bitmap(game.fadeBuffer);
     game.eventLogo = loadLogo();
+    prepareTitleLogo();
     srand(1);
     makeTitleEffects();
     for (int i = 0; i < 600; ++i) {  // a full field and the whole description grown in

@@ -1,6 +1,8 @@
 #include "game/shell/Bitmaps.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 
 BITMAP* loadBitmapOrDie(const char* path, RGB* palette) {
     BITMAP* bitmap = load_bitmap(path, palette);
@@ -24,4 +26,16 @@ BITMAP* createBitmapOrDie(int width, int height) {
 
 void destroyBitmapIfAny(BITMAP* bitmap) {
     if (bitmap) destroy_bitmap(bitmap);
+}
+
+void fillBitmap(BITMAP* bitmap, int colour) {
+    if (bitmap_color_depth(bitmap) != 32 || !is_memory_bitmap(bitmap) || sizeof(wchar_t) != 4) {
+        clear_to_color(bitmap, colour);
+        return;
+    }
+    const int width = bitmap->cr - bitmap->cl;
+    if (width <= 0) return;
+    for (int y = bitmap->ct; y < bitmap->cb; ++y)
+        std::wmemset(reinterpret_cast<wchar_t*>(bitmap->line[y]) + bitmap->cl, static_cast<wchar_t>(colour),
+                     width);
 }

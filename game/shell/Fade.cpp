@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/WindowScale.h"
@@ -37,5 +38,5 @@ void presentFrame(BITMAP* target) {
     } else {
         showPicture(target, buffer);
     }
-    clear_bitmap(buffer);
+    fillBitmap(buffer, 0);
 }

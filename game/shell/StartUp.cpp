@@ -176,6 +176,7 @@ void startUp() {
 void loadResources() {
     game.state = Title;
     game.eventLogo = loadBitmapOrDie("./data/images/FMLogo.pcx", nullptr);
+    prepareTitleLogo();
     makeTitleEffects();
     game.messageBox = new MessageBox;
     resetWorldState();
@@ -199,6 +200,7 @@ void freeResources() {
     game.fadeBuffer = nullptr;
     delete game.description;
     game.description = nullptr;
+    releaseTitleLogo();
     destroyBitmapIfAny(game.eventLogo);
     game.eventLogo = nullptr;
     destroyBitmapIfAny(game.titleImage);

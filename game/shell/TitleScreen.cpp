@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Fade.h"
 #include "game/shell/FloatingText.h"
@@ -21,6 +22,16 @@ namespace {
 const int idleTicks = 1200;
 
 enum TitleChoice { NoChoice = -1, NewGame = 0, LoadGame = 1, QuitGame = 2 };
+
+RLE_SPRITE* logoRuns = nullptr;
+BITMAP* logoRunsSource = nullptr;
+
+void drawLogo(BITMAP* bitmap) {
+    if (logoRuns && logoRunsSource == game.eventLogo && logoRuns->color_depth == bitmap_color_depth(bitmap))
+        draw_rle_sprite(bitmap, logoRuns, 0, 0);
+    else
+        draw_sprite(bitmap, game.eventLogo, 0, 0);
+}
 
 // Starts the game kept in the file; the frame loop has already set Walking.
 void startGameFrom(const char* path) { loadGame(path); }
@@ -85,10 +96,23 @@ void updateTitleMenu() {
 }
 
 void drawTitle(BITMAP* bitmap) {
-    clear_to_color(bitmap, makecol(50, 50, 50));
+    fillBitmap(bitmap, makecol(50, 50, 50));
     game.snow->draw(bitmap);
-    draw_sprite(bitmap, game.eventLogo, 0, 0);
+    drawLogo(bitmap);
     game.description->draw(bitmap);
+}
+
+void prepareTitleLogo() {
+    releaseTitleLogo();
+    if (!game.eventLogo) return;
+    logoRuns = get_rle_sprite(game.eventLogo);
+    logoRunsSource = game.eventLogo;
+}
+
+void releaseTitleLogo() {
+    if (logoRuns) destroy_rle_sprite(logoRuns);
+    logoRuns = nullptr;
+    logoRunsSource = nullptr;
 }
 
 void drawTitleMenu(BITMAP* bitmap) {

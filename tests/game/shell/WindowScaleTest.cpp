@@ -76,6 +76,24 @@ TEST_F(ShowPicture, EveryPixelBecomesABlockAndMagentaKeepsTheScreen) {
     }
 }
 
+// Pictures without the mask colour take a quicker way; one magenta pixel,
+// even the very last one, sends them the careful way again.
+TEST_F(ShowPicture, WithoutMagentaOrWithOnlyTheLastPixelMagenta) {
+    rectfill(picture, 10, 10, 13, 12, 0x203040);
+    for (bool lastMasked : {false, true}) {
+        putpixel(picture, 63, 47, lastMasked ? magenta : 0x405060);
+        for (int scale : {1, 2}) {
+            windowScale = scale;
+            BITMAP* target = create_bitmap(64 * scale, 48 * scale);
+            clear_to_color(target, backdrop);
+            showPicture(target, picture);
+            expectBlocks(target, scale);
+            EXPECT_EQ(lastMasked ? backdrop : 0x405060, getpixel(target, 64 * scale - 1, 48 * scale - 1));
+            destroy_bitmap(target);
+        }
+    }
+}
+
 TEST_F(ShowPicture, ALaterFrameReplacesTheEarlierOne) {
     windowScale = 2;
     BITMAP* target = create_bitmap(128, 96);
