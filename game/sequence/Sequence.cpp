@@ -97,6 +97,7 @@ void Sequence::step(SequenceCommand& command) {
     case Op::FadeVolume: sequencestep::fadeVolume(command); break;
     case Op::FadeScreenOut: sequencestep::fadeScreenOut(command); break;
     case Op::FadeScreenIn: sequencestep::fadeScreenIn(command); break;
+    case Op::EndGame: sequencestep::endGame(command); break;
     default: command.done = true; break;  // never stored; cannot hold the scene
     }
 }

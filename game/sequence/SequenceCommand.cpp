@@ -46,6 +46,7 @@ bool SequenceCommand::readFields(PACKFILE* file) {
     case AreaMusic:
     case FadeScreenOut:
     case FadeScreenIn:
+    case EndGame:
         return true;
     default:
         return false;

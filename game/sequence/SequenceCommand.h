@@ -22,6 +22,8 @@ struct SequenceCommand {
         FadeVolume = 14,
         FadeScreenOut = 15,
         FadeScreenIn = 16,
+        // Fades out and ends the game at the title menu, as a game over does.
+        EndGame = 17,
     };
 
     int opcode = 0;

@@ -16,6 +16,7 @@ void freezeMessage(SequenceCommand& command, bool freeze);
 void startBattle(SequenceCommand& command);
 void advanceStory(SequenceCommand& command);
 void wait(SequenceCommand& command, int& waitStart);
+void endGame(SequenceCommand& command);
 // Music, volume and the screen fade.
 void playMusic(SequenceCommand& command);
 void areaMusic(SequenceCommand& command);

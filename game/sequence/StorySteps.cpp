@@ -1,5 +1,5 @@
 // Sequence commands that move the story on: a scripted battle, the story
-// stage, and pauses.
+// stage, pauses and the end of the game.
 #include <allegro.h>
 
 #include <cstdlib>
@@ -35,6 +35,16 @@ void wait(SequenceCommand& command, int& waitStart) {
         return;
     }
     if (std::abs(tickCounter - waitStart) > command.a) command.done = true;
+}
+
+// The screen fades out over the map; once it is black the game-over path
+// takes over (the frame loop ends the game after this map update, so the
+// map area that owns this scene is not freed while the scene runs).
+void endGame(SequenceCommand& command) {
+    game.fadeDirection = FadeOut;
+    if (game.fadeAlpha > 0) return;
+    game.state = GameOverFade;
+    command.done = true;
 }
 
 }  // namespace sequencestep

@@ -12,6 +12,7 @@
 #include "game/shell/Fade.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 #include "game/shell/Gamepad.h"
 #include "game/shell/Music.h"
 #include "game/shell/StartUp.h"
@@ -122,19 +123,7 @@ void updatePartyDead() {
 }
 
 void updateGameOverFade() {
-    if (!fadeOutFinished()) return;
-    game.fadeDirection = FadeIn;
-    game.state = TitleMenu;
-    // The finished game goes: the lost battle, still shown until now, goes
-    // before the party it points to; then the map area and the party.
-    delete game.battle;
-    game.battle = nullptr;
-    delete game.mapArea;
-    game.mapArea = nullptr;
-    delete game.party;
-    game.party = new Party;
-    replaceMusic("./data/music/intro.mid");
-    game.areaIndex = -1;
+    if (fadeOutFinished()) returnToTitleMenu();
 }
 
 void updateInBattle() {

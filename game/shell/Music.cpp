@@ -2,12 +2,13 @@
 
 #include <allegro.h>
 
+#include "game/battle/BattleMusic.h"
 #include "game/shell/Game.h"
 
 void replaceMusic(const char* path) {
-    stop_midi();
+    stopMusic();
     if (game.music) destroy_midi(game.music);
     game.music = load_midi(path);
     if (!game.music) allegro_message("MUSIC (%s) NOT FOUND!", path);
-    play_midi(game.music, 1);
+    playLoopingMusic(game.music);
 }

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "game/battle/BattleMusic.h"
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
@@ -19,7 +20,7 @@ void enterArea(int index) {
 }
 
 void Game::enterAreaMusic() {
-    stop_midi();
+    stopMusic();
     if (music) destroy_midi(music);
     music = nullptr;
     if (areaIndex < 0 || areaIndex > 3) return;
@@ -28,5 +29,5 @@ void Game::enterAreaMusic() {
         allegro_message("MUSIC (%s) NOT FOUND!", areaMusic[areaIndex]);
         return;
     }
-    play_midi(music, 1);
+    playLoopingMusic(music);
 }

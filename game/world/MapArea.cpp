@@ -102,6 +102,7 @@ bool MapArea::blockedDown(int x, int y) const {
 }
 
 void MapArea::update() {
+    openGates();
     fitViewport();
     if (party) party->updateOnMap();
     if (party && party->leader) checkSearchKey(party->leader->sprite.x, party->leader->sprite.y);
@@ -109,6 +110,17 @@ void MapArea::update() {
     for (Sequence* sequence : sequences) sequence->update();
     if (savePoint) savePoint->animate(0, 2);
     if (game.state != Dialogue) talkingTo = nullptr;
+}
+
+// A gate opens in the tick its stage comes (the scene that advanced the story
+// is still running), or at once when the area is entered later.
+void MapArea::openGates() {
+    for (Gate& gate : gates) {
+        if (gate.opened || game.storyStage < gate.openStage) continue;
+        gate.opened = true;
+        for (int row = gate.top; row <= gate.bottom; ++row)
+            for (int col = gate.left; col <= gate.right; ++col) tileMap.clearCell(1, col, row);
+    }
 }
 
 void MapArea::updatePeople() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/world/Camera.h"
+#include "game/world/Gate.h"
 
 class MapPerson;
 class Party;
@@ -27,6 +28,7 @@ public:
     std::vector<Sequence*> sequences;
     std::vector<Teleport*> teleports;
     std::vector<TreasureChest*> chests;
+    std::vector<Gate> gates;
     Party* party = nullptr;     // the game's party, not owned
     Sprite* savePoint = nullptr;  // owned; null when the area has none
 
@@ -63,6 +65,8 @@ public:
     void checkSearchKey(int x, int y);
     void search(int x, int y);
     void checkEncounter(int x, int y);
+    // Clears the gates whose story stage has come (see Gate).
+    void openGates();
 
 private:
     void load(const char* file);
@@ -74,6 +78,7 @@ private:
     void readChests(PACKFILE* file);
     void readSequences(PACKFILE* file);
     void readSavePoint(PACKFILE* file);
+    void readGates(PACKFILE* file);
     void updatePeople();
     void drawPeopleAndLeader(BITMAP* dest);
 };

@@ -71,6 +71,7 @@ void MapArea::load(const char* file) {
     enterArea(readInt(stream));
     readSections(stream);
     pack_fclose(stream);
+    openGates();
     fitViewport();
 }
 
@@ -84,6 +85,7 @@ void MapArea::readSections(PACKFILE* file) {
         else if (keyword == "TREASURE") readChests(file);
         else if (keyword == "SEQUENCE") readSequences(file);
         else if (keyword == "SAVE") readSavePoint(file);
+        else if (keyword == "GATE") readGates(file);
         // Any other keyword stands alone: the next field is the next keyword.
     }
 }
@@ -179,4 +181,17 @@ void MapArea::readSavePoint(PACKFILE* file) {
     delete savePoint;
     savePoint = new Sprite;
     savePoint->load("./data/images/save.bmp", 24, 32, 10);
+}
+
+void MapArea::readGates(PACKFILE* file) {
+    const int count = readInt(file);
+    for (int i = 0; i < count && !pack_feof(file); ++i) {
+        Gate gate;
+        gate.left = readInt(file);
+        gate.top = readInt(file);
+        gate.right = readInt(file);
+        gate.bottom = readInt(file);
+        gate.openStage = readInt(file);
+        gates.push_back(gate);
+    }
 }

@@ -186,6 +186,13 @@ int TileMap::cellAt(int col, int row) const {
     return layers_[current_][static_cast<std::size_t>(row) * header_.width + col];
 }
 
+void TileMap::clearCell(int layer, int col, int row) {
+    if (!loaded_ || layer < 0 || layer >= mapLayerCount || !hasLayer_[layer] || col < 0 || row < 0 ||
+        col >= header_.width || row >= header_.height)
+        return;
+    layers_[layer][static_cast<std::size_t>(row) * header_.width + col] = 0;
+}
+
 const BlockRecord& TileMap::blockAt(int col, int row) const {
     static const BlockRecord empty;
     if (!loaded_ || !hasLayer_[current_] || col < 0 || row < 0 || col >= header_.width ||

@@ -104,6 +104,9 @@ public:
     const BlockRecord& blockAt(int col, int row) const;
     // The stored cell value of the current layer (0 outside the map).
     int cellAt(int col, int row) const;
+    // Empties a cell of a layer (block 0: nothing drawn, no walls); cells off
+    // the map or in an absent layer are left alone.
+    void clearCell(int layer, int col, int row);
 
     int widthInBlocks() const { return header_.width; }
     int heightInBlocks() const { return header_.height; }

@@ -38,16 +38,18 @@ def obj(kind, name, c, r, **props):
             "properties": [prop(k, v) for k, v in props.items()]}
 
 
-def tile_map(area, objects, w=10, h=8):
-    """Open ground walled all round; the objects go on top."""
+def tile_map(area, objects, w=10, h=8, upper=()):
+    """Open ground walled all round, walls of the upper layer on the given
+    cells; the objects go on top."""
     data = [WALL if c in (0, w - 1) or r in (0, h - 1) else OPEN
             for r in range(h) for c in range(w)]
+    over = [WALL if (c, r) in upper else 0 for r in range(h) for c in range(w)]
     return {"width": w, "height": h, "tilewidth": 16, "tileheight": 16, "infinite": False,
             "orientation": "orthogonal", "type": "map",
             "properties": [{"name": "area", "type": "int", "value": area}],
             "tilesets": [{"firstgid": 1, "source": "t.tsj"}],
             "layers": [{"type": "tilelayer", "name": "ground", "width": w, "height": h, "data": data},
-                       {"type": "tilelayer", "name": "over", "width": w, "height": h, "data": [0] * (w * h)},
+                       {"type": "tilelayer", "name": "over", "width": w, "height": h, "data": over},
                        {"type": "objectgroup", "name": "objects", "objects": objects}]}
 
 
@@ -64,11 +66,19 @@ def sound_world():
             commands="say Elder|Welcome!\\nSit down.\nwalk Elder|3|32|2\ngive 1|1\n"
                      "battle 2|./data/music/battle.mid\nadvance\nmessage 320|240|2|The road is open."),
     ])
+    # a rock fall across the field, shut until stage 1, with a chest beyond it
     field = tile_map(0, [
         obj("teleport", "to town", 2, 6, target="town", targetCol=5, targetRow=2),
         obj("chest", "chest 2", 7, 2, chestId=2, item=2, quantity=1),
-    ])
+        gate("rock fall", 5, 1, 5, 6, openStage=1),
+    ], upper={(5, r) for r in range(1, 7)})
     return {"town": town, "field": field}
+
+
+def gate(name, left, top, right, bottom, **props):
+    g = obj("gate", name, left, top, **props)
+    g["width"], g["height"] = (right - left + 1) * 16, (bottom - top + 1) * 16
+    return g
 
 
 NEWGAME = ("./data/areas/town.dat,4,5,0,100,0\n"
@@ -223,7 +233,46 @@ def spoil_scene_group(w):
     scene_command(w, 4, "battle 50|./data/music/battle.mid")
 
 
+def spoil_gate_stage(w):
+    set_prop(find(w, "field", "rock fall"), "openStage", 0)
+
+
+def spoil_gate_shuts_nothing(w):
+    w["field"]["layers"][1]["data"] = [0] * (10 * 8)
+
+
+def spoil_gate_edges(w):
+    find(w, "field", "rock fall")["width"] = 20
+
+
+def no_way_back(w):
+    """The field's way back to town goes: the party can walk in and never
+    reach a save point again."""
+    o = w["field"]["layers"][2]["objects"]
+    o.remove(find(w, "field", "to town"))
+    o.append(obj("teleport", "to town", 8, 6, target="town", targetCol=5, targetRow=2))
+    for c in range(1, 9):
+        wall_at(w, "field", c, 5)
+    wall_at(w, "field", 7, 6)
+
+
+def spoil_stranded(w):
+    no_way_back(w)
+
+
+def way_back_beyond_the_gate(w):
+    """The way back lies beyond the rock fall: stuck until it clears."""
+    o = w["field"]["layers"][2]["objects"]
+    o.remove(find(w, "field", "to town"))
+    o.append(obj("teleport", "to town", 7, 6, target="town", targetCol=5, targetRow=2))
+
+
 CASES = [
+    (spoil_gate_stage, "openStage must be at least 1"),
+    (spoil_gate_shuts_nothing, "the gate shuts nothing"),
+    (spoil_gate_edges, "a gate must cover whole tiles"),
+    (spoil_stranded, "at story stage 0 the party can walk to"),
+
     (spoil_scene_trigger, "the trigger 'Stranger' is nobody on town"),
     (spoil_scene_speaker, "command 1: 'Ghost' is nobody on town"),
     (spoil_scene_long_line, "command 1: the box breaks the text"),
@@ -268,6 +317,29 @@ class WorldCheckTest(unittest.TestCase):
         self.assertTrue(any("start puts the leader's feet inside a wall" in f for f in faults), faults)
         faults = run_check(sound_world(), NEWGAME + "\n")
         self.assertTrue(any("empty line" in f for f in faults), faults)
+
+    def test_gates_open_by_stage(self):
+        world = sound_world()
+        faults = run_check(world)
+        self.assertEqual(faults, [])
+        with tempfile.TemporaryDirectory() as root:
+            path = os.path.join(root, "field.tmj")
+            with open(os.path.join(root, "t.tsj"), "w") as f:
+                json.dump(tileset(), f)
+            with open(path, "w") as f:
+                json.dump(world["field"], f)
+            m = check_world.Map(path, check_world.Faults())
+            self.assertEqual(m.walls_at(0)[3][5], 15, "shut before its stage")
+            self.assertEqual(m.walls_at(1)[3][5], 0, "cleared from its stage")
+            self.assertEqual(m.walls_at(1)[0][5], 15, "the ground's walls stay")
+
+    def test_stranded_only_while_the_gate_is_shut(self):
+        world = sound_world()
+        way_back_beyond_the_gate(world)
+        stranded = [f for f in run_check(world) if "never back to a save point" in f]
+        self.assertIn("field: at story stage 0 the party can walk to (1, 1) (24 tile(s)", stranded[0])
+        # the teleport into the field leads there too; from stage 1 all is well
+        self.assertEqual(["stage 0"] * len(stranded), [f[f.index("stage"):][:7] for f in stranded])
 
     def test_message_box_layout(self):
         cases = [

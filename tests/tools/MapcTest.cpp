@@ -246,6 +246,10 @@ void addScene(json& m, const std::string& commands, const std::string& trigger =
     m["layers"][2]["objects"].push_back(sceneObject(commands, trigger));
 }
 
+void addGate(json& m, double x, double y, double w, double h, int openStage) {
+    m["layers"][2]["objects"].push_back(object(30, "rock fall", "gate", x, y, {prop("openStage", "int", openStage)}, w, h));
+}
+
 struct BadMap {
     const char* name;
     std::function<void(json& map, json& tileset)> spoil;
@@ -274,6 +278,7 @@ const BadMap badMaps[] = {
     {"scene message without text", [](json& m, json&) { addScene(m, "message 320|240|1|"); }, {"line 1", "text is empty"}},
     {"scene battle without music", [](json& m, json&) { addScene(m, "battle 50"); }, {"line 1", "battle GROUP|MUSIC-FILE"}},
     {"scene bare command with arguments", [](json& m, json&) { addScene(m, "advance 2"); }, {"line 1", "advance with nothing after it"}},
+    {"scene endgame with arguments", [](json& m, json&) { addScene(m, "endgame now"); }, {"line 1", "endgame with nothing after it"}},
     {"scene without commands", [](json& m, json&) { addScene(m, "# nothing yet\n\n"); }, {"id 20", "no command"}},
     {"scene trigger nobody", [](json& m, json&) { addScene(m, "advance", "Stranger"); }, {"id 20", "\"Stranger\" is not the name of a person"}},
     {"scene speaker nobody", [](json& m, json&) { addScene(m, "say Ghost|Boo"); }, {"id 20", "\"Ghost\""}},
@@ -288,6 +293,10 @@ const BadMap badMaps[] = {
     {"zone off the tile edges", [](json& m, json&) { objectNamed(m, 5)["width"] = 60; }, {"meadow", "tile edge"}},
     {"zone beyond the map", [](json& m, json&) { objectNamed(m, 5)["height"] = 96; }, {"meadow", "outside"}},
     {"zone groups not numbers", [](json& m, json&) { property(objectNamed(m, 5), "groups")["value"] = "1,x"; }, {"meadow", "groups"}},
+    {"gate off the tile edges", [](json& m, json&) { addGate(m, 8, 16, 16, 16, 2); }, {"rock fall", "gate's left", "tile edge"}},
+    {"gate beyond the map", [](json& m, json&) { addGate(m, 80, 16, 32, 16, 2); }, {"rock fall", "outside"}},
+    {"gate open from the start", [](json& m, json&) { addGate(m, 16, 16, 16, 16, 0); }, {"rock fall", "openStage", "at least 1"}},
+    {"gate without its stage", [](json& m, json&) { addGate(m, 16, 16, 16, 16, 1); eraseProperty(m["layers"][2]["objects"].back(), "openStage"); }, {"rock fall", "openStage"}},
     {"shop items empty", [](json& m, json&) { property(objectNamed(m, 2), "items")["value"] = ""; }, {"id 2", "items"}},
     {"second save point", [](json& m, json&) { json copy = objectNamed(m, 6); copy["id"] = 10; m["layers"][2]["objects"].push_back(copy); }, {"id 10", "second save"}},
     {"three tile layers", [](json& m, json&) { m["layers"].push_back(m["layers"][0]); }, {"village.tmj", "3 tile layers"}},
@@ -348,7 +357,9 @@ TEST_F(Mapc, SceneCompilesToTheRecordTheGameReads) {
              "areamusic\n"
              "volume 100|50|1\n"
              "fadeout\n"
-             "fadein");
+             "fadein\n"
+             "endgame\n"
+             "advance");
     ASSERT_EQ(0, compile(m, tilesetJson())) << errors.str();
     PACKFILE* f = pack_fopen(areaFile().string().c_str(), "r");
     ASSERT_NE(nullptr, f);
@@ -395,6 +406,8 @@ TEST_F(Mapc, SceneCompilesToTheRecordTheGameReads) {
         {14, 100, 50, 1, "", ""},
         {15, 0, 0, 0, "", ""},
         {16, 0, 0, 0, "", ""},
+        {17, 0, 0, 0, "", ""},  // no fields: the command after it reads whole
+        {5, 0, 0, 0, "", ""},
     };
     ASSERT_EQ(std::size(expected), scene.commands.size());
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -408,6 +421,24 @@ TEST_F(Mapc, SceneCompilesToTheRecordTheGameReads) {
         EXPECT_EQ(expected[i].name, c.name);
         EXPECT_EQ(expected[i].text, c.text);
     }
+}
+
+TEST_F(Mapc, GatesAreWrittenBeforeTheSavePoint) {
+    json m = mapJson();
+    addGate(m, 32, 16, 32, 16, 2);
+    addGate(m, 0, 64, 16, 16, 3);
+    ASSERT_EQ(0, compile(m, tilesetJson())) << errors.str();
+    PACKFILE* f = pack_fopen(areaFile().string().c_str(), "r");
+    ASSERT_NE(nullptr, f);
+    std::string keyword;
+    while (!pack_feof(f) && (keyword = readText(f)) != "GATE") {
+    }
+    ASSERT_EQ("GATE", keyword);
+    std::vector<int> gates;
+    for (int i = 0; i < 11; ++i) gates.push_back(readInt(f));
+    EXPECT_EQ((std::vector<int>{2, 2, 1, 3, 1, 2, 0, 4, 0, 4, 3}), gates);  // count, l, t, r, b, stage
+    EXPECT_EQ("SAVE", readText(f));
+    pack_fclose(f);
 }
 
 TEST_F(Mapc, SceneMayNameAShopkeeper) {

@@ -34,6 +34,13 @@ struct AreaChest {
     int chestId = 0, col = 0, row = 0, item = 0, quantity = 0;
 };
 
+// A way shut (its cells' upper layer drawn and walled) until the story stage
+// reaches openStage; then the game empties those cells.
+struct AreaGate {
+    int left = 0, top = 0, right = 0, bottom = 0;  // tiles, inclusive
+    int openStage = 1;
+};
+
 struct AreaFile {
     std::string mapPath;
     int areaIndex = 0;
@@ -43,6 +50,7 @@ struct AreaFile {
     std::vector<AreaShop> shops;
     std::vector<AreaChest> chests;
     std::vector<AreaSequence> sequences;
+    std::vector<AreaGate> gates;
     bool hasSave = false;
     int saveCol = 0, saveRow = 0;
 };
@@ -55,6 +63,6 @@ constexpr std::size_t maxSpritePath = 151;
 // The area file "./data/areas/<stem>.dat" names "./data/maps/<stem>.fmp".
 AreaFile buildAreaFile(const TiledMap& map, const std::string& stem);
 // Sections in the order MAREA, TELEPORT, NPC, SHOP, TREASURE, SEQUENCE (when
-// the map has scenes), SAVE; false
+// the map has scenes), GATE (when it has gates), SAVE; false
 // if the file cannot be written.
 bool writeAreaFile(const std::string& path, const AreaFile& area);

@@ -115,24 +115,38 @@ AreaChest chest(const TiledObject& o, const TiledMap& map) {
 int wholeTiles(const TiledObject& o, double value, const char* what) {
     double tiles = value / tiledTileSize;
     if (tiles != std::floor(tiles))
-        throw MapcError(o.context + ": the zone's " + what + " is not on a tile edge (" +
+        throw MapcError(o.context + ": the " + o.type + "'s " + what + " is not on a tile edge (" +
                         std::to_string(value) + " pixels)");
     return static_cast<int>(tiles);
 }
 
+// Zones and gates are rectangles of whole tiles on the map.
+void tileRectangle(const TiledObject& o, const TiledMap& map, int& left, int& top, int& right, int& bottom) {
+    left = wholeTiles(o, o.x, "left");
+    top = wholeTiles(o, o.y, "top");
+    right = wholeTiles(o, o.x + o.width, "right") - 1;
+    bottom = wholeTiles(o, o.y + o.height, "bottom") - 1;
+    if (right < left || bottom < top)
+        throw MapcError(o.context + ": a " + o.type + " must cover at least one tile");
+    if (left < 0 || top < 0 || right >= map.width || bottom >= map.height)
+        throw MapcError(o.context + ": the " + o.type + " reaches outside the " + std::to_string(map.width) +
+                        "x" + std::to_string(map.height) + " map");
+}
+
 AreaZone zone(const TiledObject& o, const TiledMap& map) {
     AreaZone z;
-    z.left = wholeTiles(o, o.x, "left");
-    z.top = wholeTiles(o, o.y, "top");
-    z.right = wholeTiles(o, o.x + o.width, "right") - 1;
-    z.bottom = wholeTiles(o, o.y + o.height, "bottom") - 1;
-    if (z.right < z.left || z.bottom < z.top)
-        throw MapcError(o.context + ": a zone must cover at least one tile");
-    if (z.left < 0 || z.top < 0 || z.right >= map.width || z.bottom >= map.height)
-        throw MapcError(o.context + ": the zone reaches outside the " + std::to_string(map.width) +
-                        "x" + std::to_string(map.height) + " map");
+    tileRectangle(o, map, z.left, z.top, z.right, z.bottom);
     z.groups = parseIdList(o.properties.text("groups"), o.context + ": property \"groups\"");
     return z;
+}
+
+AreaGate gate(const TiledObject& o, const TiledMap& map) {
+    AreaGate g;
+    tileRectangle(o, map, g.left, g.top, g.right, g.bottom);
+    g.openStage = o.properties.integer("openStage");
+    if (g.openStage < 1)
+        throw MapcError(o.context + ": property \"openStage\" must be at least 1 (the story starts at 0)");
+    return g;
 }
 
 void addObject(const TiledObject& o, const TiledMap& map, AreaFile& area) {
@@ -142,6 +156,7 @@ void addObject(const TiledObject& o, const TiledMap& map, AreaFile& area) {
     else if (type == "teleport") area.teleports.push_back(teleport(o, map));
     else if (type == "chest") area.chests.push_back(chest(o, map));
     else if (type == "zone") area.zones.push_back(zone(o, map));
+    else if (type == "gate") area.gates.push_back(gate(o, map));
     else if (type == "save") {
         if (area.hasSave) throw MapcError(o.context + ": a second save point (one per map)");
         Tile t = tileOf(o, map);
@@ -152,7 +167,7 @@ void addObject(const TiledObject& o, const TiledMap& map, AreaFile& area) {
         area.sequences.push_back(compileSequence(o));
     } else {
         throw MapcError(o.context + ": unknown object type \"" + type +
-                        "\" (person, shop, teleport, chest, zone, save or sequence)");
+                        "\" (person, shop, teleport, chest, zone, gate, save or sequence)");
     }
 }
 

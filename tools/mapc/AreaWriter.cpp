@@ -110,6 +110,13 @@ void writeSequences(PACKFILE* f, const std::vector<AreaSequence>& sequences) {
     }
 }
 
+void writeGates(PACKFILE* f, const std::vector<AreaGate>& gates) {
+    writeText(f, "GATE");
+    writeInt(f, static_cast<int>(gates.size()));
+    for (const AreaGate& g : gates)
+        for (int v : {g.left, g.top, g.right, g.bottom, g.openStage}) writeInt(f, v);
+}
+
 }  // namespace
 
 bool writeAreaFile(const std::string& path, const AreaFile& area) {
@@ -123,6 +130,7 @@ bool writeAreaFile(const std::string& path, const AreaFile& area) {
     writeShops(f, area.shops);
     writeChests(f, area.chests);
     if (!area.sequences.empty()) writeSequences(f, area.sequences);
+    if (!area.gates.empty()) writeGates(f, area.gates);
     if (area.hasSave) {
         writeText(f, "SAVE");
         writeInt(f, area.saveCol);

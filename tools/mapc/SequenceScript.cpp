@@ -17,7 +17,7 @@ namespace {
 enum : int {
     WalkPerson = 1, PersonSays = 2, ShowMessage = 3, StartBattle = 4, AdvanceStory = 5,
     GiveItem = 8, Wait = 9, FreezeMessage = 10, UnfreezeMessage = 11, PlayMusic = 12,
-    AreaMusic = 13, FadeVolume = 14, FadeScreenOut = 15, FadeScreenIn = 16,
+    AreaMusic = 13, FadeVolume = 14, FadeScreenOut = 15, FadeScreenIn = 16, EndGame = 17,
 };
 
 std::string trimmed(const std::string& text) {
@@ -121,11 +121,12 @@ AreaCommand compileLine(const ScriptLine& line, const std::string& verb, const s
     } else {
         static const std::map<std::string, int> bare = {
             {"advance", AdvanceStory}, {"freeze", FreezeMessage}, {"unfreeze", UnfreezeMessage},
-            {"areamusic", AreaMusic}, {"fadeout", FadeScreenOut}, {"fadein", FadeScreenIn}};
+            {"areamusic", AreaMusic}, {"fadeout", FadeScreenOut}, {"fadein", FadeScreenIn},
+            {"endgame", EndGame}};
         auto found = bare.find(verb);
         if (found == bare.end())
             line.fail("unknown command \"" + verb + "\" (walk, say, message, battle, advance, give, wait, "
-                      "freeze, unfreeze, music, areamusic, volume, fadeout, fadein)");
+                      "freeze, unfreeze, music, areamusic, volume, fadeout, fadein, endgame)");
         line.split(args, 0, (verb + " with nothing after it").c_str());
         c.opcode = found->second;
     }

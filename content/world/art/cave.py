@@ -179,6 +179,18 @@ def rubble():
     return img
 
 
+def boulder():
+    """Fallen rock, heaped high enough to shut a passage."""
+    img = new(16, 16)
+    for cx, cy, rx, ry in ((4.5, 11, 4, 3.5), (11, 11.5, 4.5, 3.5), (8, 6, 5, 4.5), (3, 4, 2.5, 2)):
+        ellipse(img, cx, cy, rx, ry, CAVE[2])
+        ellipse(img, cx - 1, cy - 1, rx * 0.6, ry * 0.6, CAVE[1])
+        put(img, int(cx - rx / 2), int(cy - ry / 2), CAVE[0])
+        put(img, int(cx + rx / 2), int(cy + ry / 2), CAVE[3])
+    outline(img)
+    return img
+
+
 def mushrooms():
     img = new(16, 16)
     for cx, cy, r in ((5, 10, 2.5), (10, 12, 2), (11, 7, 1.5)):
@@ -246,4 +258,5 @@ def build():
     ts.add_sliced("beam", beam(), solid=True)
     ts.add("lamp", lamp_post(), solid=True, transparent=True)
     ts.add("block", new(16, 16), solid=True, transparent=True)
+    ts.add("boulder", boulder(), solid=True, transparent=True)
     return ts

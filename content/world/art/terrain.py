@@ -99,7 +99,10 @@ def bank_depths(mask):
     return depth
 
 
-def banked(texture, mask, seed):
+def banked(texture, mask, seed, bank=None):
+    """Terrain with a soft bank on the masked sides; bank gives the bank's
+    (lit edge, shaded edge, fill) colours per pixel, snow by default."""
+    lit, shaded_edge, fill = bank or (SNOW[0], SNOW[2], snow_colour)
     img = new(SIZE, SIZE)
     depth = bank_depths(mask)
     is_snow = [[depth(x, y) < 0 for x in range(SIZE)] for y in range(SIZE)]
@@ -111,11 +114,11 @@ def banked(texture, mask, seed):
                 above = y > 0 and not is_snow[y - 1][x]
                 left = x > 0 and not is_snow[y][x - 1]
                 if below or right:
-                    c = SNOW[2]
+                    c = shaded_edge
                 elif above or left:
-                    c = SNOW[0]
+                    c = lit
                 else:
-                    c = snow_colour(x, y, seed)
+                    c = fill(x, y, seed)
             else:
                 c = texture(x, y, seed)
                 shaded = (y > 0 and is_snow[y - 1][x]) or (x > 0 and is_snow[y][x - 1])

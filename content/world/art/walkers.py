@@ -505,6 +505,24 @@ LOOKS = {
                   trim=[STEEL[0], STEEL[1]]),
     "hunter": Look(robe=PLAIN_BROWN, hair=HAIR_BROWN,
                    long_robe=False, headwear="hood", hat=MOSS, cape=MOSS, belt=WOOD, held="staff"),
+    # Jericho
+    "caravan": Look(robe=[OCHRE[4], OCHRE[3], OCHRE[2]], skin=DARKSKIN, hair=HAIR_WHITE,
+                    beard=HAIR_WHITE, moustache=True, headwear="turban", hat=CRIMSON,
+                    hat_trim=GOLD, belt=CRIMSON, held="staff", wide=0.6,
+                    trim=[GOLD[0], GOLD[1]]),
+    "townsman": Look(robe=CREAM, skin=DARKSKIN, hair=HAIR_BROWN, beard=HAIR_BROWN,
+                     headwear="turban", hat=[ICE[3], ICE[2], ICE[1]], hat_trim=[CREAM[0], CREAM[1]],
+                     belt=[ICE[2], ICE[1], ICE[0]]),
+    "townswoman": Look(robe=[ICE[3], ICE[2], ICE[1]], skin=DARKSKIN, hair=HAIR_BROWN,
+                       hair_style="long", headwear="scarf", hat=[OCHRE[5], OCHRE[4], OCHRE[3]],
+                       hat_trim=[GOLD[1], GOLD[2]], trim=[GOLD[0], GOLD[1]]),
+    "merchant": Look(robe=[PURPLE[2], PURPLE[1], PURPLE[0]], skin=DARKSKIN, hair=HAIR_BROWN,
+                     moustache=True, beard=HAIR_BROWN, headwear="turban", hat=[OCHRE[5], OCHRE[4], OCHRE[3]],
+                     hat_trim=CRIMSON, apron=[OCHRE[4], OCHRE[3]], wide=1.2, belt=GOLD),
+    "raider": Look(robe=[PURPLE[1], PURPLE[0], OUTLINE], skin=DARKSKIN, hair=HAIR_BROWN,
+                   long_robe=False, headwear="hood", hat=[GREY[2], GREY[1], GREY[0]],
+                   cape=[RED[1], RED[0], OUTLINE], belt=CRIMSON, held="spear",
+                   legs=[GREY[2], GREY[1], GREY[0]]),
 }
 
 

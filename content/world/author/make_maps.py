@@ -16,6 +16,9 @@ sys.path.insert(0, HERE)
 
 import make_art  # noqa: E402
 import map_cave  # noqa: E402
+import map_dunes  # noqa: E402
+import map_inn  # noqa: E402
+import map_jericho  # noqa: E402
 import map_hills  # noqa: E402
 import map_hall  # noqa: E402
 import map_village  # noqa: E402
@@ -28,6 +31,9 @@ MAPS = {
     "hall": (map_hall, "valley"),
     "hills": (map_hills, "valley"),
     "cave1": (map_cave, "cave"),
+    "dunes": (map_dunes, "desert"),
+    "jericho": (map_jericho, "desert"),
+    "inn": (map_inn, "desert"),
 }
 
 
@@ -87,6 +93,8 @@ def add_objects(grid, module, arrivals):
             prop("targetRow", "int", ar - 1)])
     for zone in module.ZONES:
         grid.add_zone(*zone)
+    for gate in getattr(module, "GATES", []):
+        grid.add_gate(*gate)
     # scenes: started by talking to a person; their place on the map is unused
     for trigger, commands in getattr(module, "SEQUENCES", []):
         grid.add_object("sequence", f"scene of {trigger}", 0, 0, [

@@ -7,6 +7,7 @@ import random
 from canvas_grid import CharGrid
 
 W, H = 72, 44
+ROCK_FALL = (64, 35, 68, 37)      # left, top, right, bottom
 
 
 def carve_line(g, points, width):
@@ -51,16 +52,17 @@ def layout():
     carve_room(g, 51, 6, 5, 3)                       # the amethyst grotto (chest)
     carve_line(g, [(28, 25), (26, 38)], 2)
     carve_room(g, 26, 39, 4, 2.5)                    # a mossy dead end (chest)
-    # the rock fall that closes the way on (the road to the desert lies beyond)
-    for c in range(64, 69):
-        for r in range(35, 38):
+    # beyond the rock fall the passage runs on to daylight and the dunes
+    carve_line(g, [(66, 38), (66, H - 1)], 3)
+    for r in range(39, H):
+        for c in range(64, 69):
             if g.get(c, r) == ".":
-                g.set(c, r, "#")
-    # keep a solid rim around the map, except the way in
+                g.set(c, r, "l")
+    # keep a solid rim around the map, except the way in and the way out
     for c in range(W):
         for r in (0, 1):
             g.set(c, r, "#")
-        if not 7 <= c <= 11:
+        if not (7 <= c <= 11 or 65 <= c <= 67):
             g.set(c, H - 1, "#")
     for r in range(H):
         for c in (0, W - 1):
@@ -108,6 +110,8 @@ def rows():
         "?": [(26, 39)], "!": [(36, 25)],
         "s": [(13, 30)],
         "b": [(64, 12)],
+        "2": [(65, 41), (66, 41), (67, 41)],
+        "w": [(66, 39)],
     }
     keep = set()
     for spots in marks.values():
@@ -128,22 +132,31 @@ def rows():
             g.set(c, r, "K")
             g.set(c, r + 1, ":")
     g.set(55, 11, "G") if g.get(55, 11) == "." else None
+    # the rock fall that shuts the way on until the beast is beaten
+    for c in range(ROCK_FALL[0], ROCK_FALL[2] + 1):
+        for r in range(ROCK_FALL[1], ROCK_FALL[3] + 1):
+            if g.get(c, r) not in ("#", "E"):
+                g.set(c, r, "O")
     return g.rows()
 
 
 LEGEND = {
     "1": ("teleport", "hills", "c"),
     "v": ("spot",),
+    "2": ("teleport", "dunes", "v"),
+    "w": ("spot",),
     "b": ("person", "Cave Beast", "beast", False, [
         "GRRR... Go away. I am\\nsleeping on the road\\nand I like it here.",
         "GRRR... Go away. I am\\nsleeping on the road\\nand I like it here.",
         "Grr... fine, fine.\\nThe road is yours. I\\nwill nap elsewhere.",
+        "Zzz... the carts are\\nnoisy now. Zzz...\\ngo away. Zzz...",
     ]),
     "*": ("save",),
     "s": ("person", "Miner Sol", "villager", False, [
         "You came to face the\\nbeast? Brave folk! It\\nsleeps in the great\\nhall, far to the east.",
         "Bats and slimes all\\nthe way in. Search\\nthe side caves: we\\nminers left a few\\nthings there.",
         "The beast is gone?\\nMy picks and I thank\\nyou! The road to the\\nsouth-east is open.",
+        "Caravans from Jericho\\ncome through my cave\\nnow. They say you\\nbeat raiders. Heroes!",
     ]),
     "$": ("chest", 20, 2, 1),
     "%": ("chest", 21, 23, 1),
@@ -160,6 +173,9 @@ ZONES = [
     (44, 2, 53, 18, [12, 13, 14, 15]),
 ]
 AREA = 1
+
+# the rock fall clears once the story reaches stage 2 (the beast beaten)
+GATES = [ROCK_FALL + (2,)]
 
 # Talking to the beast: the scripted battle (monster group 50); once it is
 # won the beast slinks off, the story moves on to stage 2 and the way

@@ -103,10 +103,14 @@ LEGEND = {
     "j": ("person", "Woodcutter Abe", "villager", False, [
         "A wolf ran off with\\nmy lunch. A whole\\npie! They are bold\\nas brass up here.",
         "Off to the cavern?\\nThe road goes up past\\nthe bridge, then\\nstraight to the cliff.",
+        "The beast is beaten?\\nThen I'll eat my\\nlunch in the cave.\\nNo wolf goes there.",
+        "A carter says you\\nbeat desert raiders\\ntoo! Bring me back a\\ndate pie. Or a date.",
     ]),
     "t": ("person", "Trapper Ilse", "hunter", False, [
         "Hush! Frost wolves\\nrun up here by the\\ncliff. Bigger than\\nthe grey ones, and\\nmeaner.",
         "Heard a roar from the\\ncave last night. Your\\nbeast is awake, it\\nseems. Good luck!",
+        "No more roaring from\\nthe cave. Just wolves\\nnow, and wolves I can\\nhandle.",
+        "Your star hangs lower\\nin the north each\\nnight. Over Saba,\\nthey say. Brr.",
     ]),
     "$": ("chest", 10, 1, 2),
     "%": ("chest", 11, 35, 1),

@@ -21,10 +21,24 @@ VALLEY_STAMPS = {
 CAVE_STAMPS = {
     "X": ("crystal", 1, 1, 1), "V": ("amethyst", 1, 1, 1), "I": ("stalagmite", 1, 1, 1),
     "r": ("rubble", 1, 1, 1), "m": ("mushrooms", 1, 1, 1), "K": ("beam", 1, 2, 1),
-    "G": ("lamp", 1, 1, 1),
+    "G": ("lamp", 1, 1, 1), "O": ("boulder", 1, 1, 1),
+}
+DESERT_STAMPS = {
+    "P": ("palm", 2, 3, 1), "F": ("palmlet", 1, 2, 1), "A": ("house", 4, 4, 1),
+    "G": ("house_b", 5, 4, 1), "L": ("inn", 6, 4, 1), "M": ("stall", 3, 2, 1),
+    "K": ("armsstall", 3, 2, 1), "W": ("well", 2, 2, 1), "C": ("camel", 2, 2, 1),
+    "T": ("tent", 3, 2, 1), "J": ("lamp", 1, 2, 1), "Q": ("mouth", 2, 2, 0),
+    "R": ("rock", 1, 1, 1), "B": ("scrub", 1, 1, 1), "S": ("bones", 1, 1, 1),
+    "O": ("jar", 1, 1, 1), "X": ("crate", 1, 1, 1), "Y": ("barricade", 1, 1, 1),
+    # inside the inn
+    "N": ("counter", 3, 1, 1), "Z": ("bed", 1, 2, 1), "D": ("lowtable", 2, 1, 1),
+    "I": ("cushion", 1, 1, 1), "E": ("shelf", 1, 2, 1), "U": ("rug", 3, 2, 0),
 }
 VALLEY_GROUND = set(".,=~H^#") | set("wxzm")
 CAVE_GROUND = set(".,lp#~E")
+DESERT_GROUND = set(".,=~^#b") | set("wxzmr")
+STAMPS = {"valley": VALLEY_STAMPS, "cave": CAVE_STAMPS, "desert": DESERT_STAMPS}
+GROUND = {"valley": VALLEY_GROUND, "cave": CAVE_GROUND, "desert": DESERT_GROUND}
 COVERED = ":"
 
 
@@ -47,8 +61,8 @@ class MapGrid:
             if len(row) != self.width:
                 raise ValueError(f"{name}: row {i} is {len(row)} wide, not {self.width}")
         self.legend = legend
-        self.stamps = VALLEY_STAMPS if tileset.name == "valley" else CAVE_STAMPS
-        self.ground_chars = VALLEY_GROUND if tileset.name == "valley" else CAVE_GROUND
+        self.stamps = STAMPS[tileset.name]
+        self.ground_chars = GROUND[tileset.name]
         self.default = "."
         for ch in legend:
             if ch in self.ground_chars or ch in self.stamps or ch == COVERED:
@@ -140,7 +154,8 @@ class MapGrid:
         return m
 
     def _paint_ground(self):
-        paint = self._valley_tile if self.tileset.name == "valley" else self._cave_tile
+        paint = {"valley": self._valley_tile, "cave": self._cave_tile,
+                 "desert": self._desert_tile}[self.tileset.name]
         for r in range(self.height):
             for c in range(self.width):
                 if self.layer0[r][c] is None:
@@ -207,6 +222,42 @@ class MapGrid:
             return f"wall_{self.mask(c, r, '#E')}"
         raise ValueError(g)
 
+    def _desert_tile(self, c, r, g):
+        if g == ".":
+            return ("sand0", "sand0", "sand1", "sand2")[pick(c, r, 8, 4)]
+        if g == ",":
+            return f"grass_{self.mask(c, r, ',')}"
+        if g == "~":
+            return f"water_{self.mask(c, r, '~')}"
+        if g == "^":
+            m = self.mask(c, r, '^')
+            if m == 0 and pick(c, r, 11, 3):
+                return f"dune_alt{pick(c, r, 12, 2) + 1}"
+            return f"dune_{m}"
+        if g == "=":
+            return "pave1" if pick(c, r, 9, 4) == 0 else "pave0"
+        if g == "r":
+            return "door_rug"
+        if g == "#":
+            if not self.same(c, r - 1, "#^"):
+                return "cliff_top"
+            if not self.same(c, r + 1, "#"):
+                return "cliff_base"
+            return "cliff_face" if pick(c, r, 10, 2) else "cliff_face_b"
+        if g == "b":
+            if not self.same(c, r + 1, "b"):
+                return "wall_base"
+            return "wall_face" if not self.same(c, r + 2, "b") else "wall_top"
+        if g == "w":
+            return "floor_tile"
+        if g == "m":
+            return "mat"
+        if g == "x":
+            return "iwall_top"
+        if g == "z":
+            return "iwall_0" if r > 0 and self.ground[r - 1][c] == "x" else "iwall_1"
+        raise ValueError(g)
+
     # ---- objects ------------------------------------------------------
     def spot(self, ch):
         spots = self.spots.get(ch)
@@ -227,6 +278,11 @@ class MapGrid:
     def add_zone(self, left, top, right, bottom, groups):
         self.add_object("zone", f"zone {len([o for o in self.objects if o['type'] == 'zone']) + 1}",
                         left, top, [("groups", "string", ",".join(map(str, groups)))],
+                        right - left + 1, bottom - top + 1)
+
+    def add_gate(self, left, top, right, bottom, open_stage):
+        self.add_object("gate", f"gate {len([o for o in self.objects if o['type'] == 'gate']) + 1}",
+                        left, top, [("openStage", "int", open_stage)],
                         right - left + 1, bottom - top + 1)
 
     # ---- Tiled output -------------------------------------------------

@@ -10,7 +10,12 @@ ever loads them, and fails with one line per fault:
 - chests have unique ids and name existing items, shops sell existing
   items, zones name existing monster groups of their area;
 - the leader can reach every teleport, person, chest and the save point
-  from where it enters the map;
+  from where it enters the map (with every gate open);
+- gates (ways shut until a story stage) cover whole tiles and shut
+  something: upper-layer walls that the game clears from their stage on;
+- at every story stage, from everywhere the party can walk to from the new
+  game's start (through teleports, past the gates open by then), it can walk
+  back to a save point: no shut gate or one-way drop strands it;
 - dialogue lays out in the message box exactly as written (a line ends
   at 21 characters before a \\n, the last line at 23);
 - scenes (sequence objects) are started by a person of their map, speak
@@ -28,6 +33,7 @@ WALL_BITS = {"wallDown": 1, "wallLeft": 2, "wallRight": 4, "wallUp": 8}
 ANY_WALL = 15
 BOX_WIDTH = 190            # the default message box, less its margins
 LINES_PER_PAGE = 7
+LAST_STAGE = 3             # the story's stages run 0 .. 3
 AREA_GROUPS = {0: range(1, 10), 1: range(10, 20), 2: range(20, 30), 3: range(30, 40)}
 BREAK = "\\n"
 
@@ -138,12 +144,38 @@ class Map:
         layers = [l for l in data["layers"] if l["type"] == "tilelayer"]
         if not 1 <= len(layers) <= 2:
             faults.add(where, f"{len(layers)} tile layers; the game draws a ground and an upper layer")
-        self.walls = [[0] * self.width for _ in range(self.height)]
-        for layer in layers[:2]:
+        self.layer_walls = [[[0] * self.width for _ in range(self.height)] for _ in range(2)]
+        for n, layer in enumerate(layers[:2]):
             for i, gid in enumerate(layer["data"]):
                 bits = self.flags_of(gid & 0x0FFFFFFF, where, i)
-                self.walls[i // self.width][i % self.width] |= bits
+                self.layer_walls[n][i // self.width][i % self.width] |= bits
         self.objects = [o for l in data["layers"] if l["type"] == "objectgroup" for o in l["objects"]]
+        self.walls = self.walls_at(LAST_STAGE)
+
+    def gates(self):
+        """(left, top, right, bottom, openStage) of every well-formed gate."""
+        found = []
+        for o in self.objects:
+            if kind(o) != "gate":
+                continue
+            try:
+                x, y, w, h = (int(o[k]) for k in ("x", "y", "width", "height"))
+                found.append((x // 16, y // 16, (x + w) // 16 - 1, (y + h) // 16 - 1,
+                              int(props(o)["openStage"])))
+            except (KeyError, TypeError, ValueError):
+                continue
+        return found
+
+    def walls_at(self, stage):
+        """Walls as the game has them at a story stage: the upper layer of an
+        open gate's cells is empty."""
+        walls = [[a | b for a, b in zip(r0, r1)] for r0, r1 in zip(*self.layer_walls)]
+        for left, top, right, bottom, open_stage in self.gates():
+            if stage >= open_stage:
+                for r in range(max(0, top), min(self.height, bottom + 1)):
+                    for c in range(max(0, left), min(self.width, right + 1)):
+                        walls[r][c] = self.layer_walls[0][r][c]
+        return walls
 
     def flags_of(self, gid, where, index):
         if gid == 0:
@@ -173,19 +205,20 @@ class Map:
             if self.open_ground(*s):
                 seen.add(s)
                 todo.append(s)
-        steps = ((-1, 0, 2), (1, 0, 4), (0, -1, 8), (0, 1, 1))
         while todo:
-            c, r = todo.popleft()
-            for dc, dr, bit in steps:
-                nc, nr = c + dc, r + dr
-                # the sprite stays on the map: feet rows 1 .. height-2
-                if not (0 <= nc < self.width and 1 <= nr <= self.height - 2):
-                    continue
-                if (nc, nr) in seen or self.walls[nr][nc] & bit:
-                    continue
-                seen.add((nc, nr))
-                todo.append((nc, nr))
+            for step in self.steps(*todo.popleft(), self.walls):
+                if step not in seen:
+                    seen.add(step)
+                    todo.append(step)
         return seen
+
+    def steps(self, c, r, walls):
+        """The feet tiles one step away from (c, r)."""
+        for dc, dr, bit in ((-1, 0, 2), (1, 0, 4), (0, -1, 8), (0, 1, 1)):
+            nc, nr = c + dc, r + dr
+            # the sprite stays on the map: feet rows 1 .. height-2
+            if 0 <= nc < self.width and 1 <= nr <= self.height - 2 and not walls[nr][nc] & bit:
+                yield nc, nr
 
 
 def kind(obj):
@@ -225,6 +258,7 @@ class World:
         self.entries = {stem: [] for stem in self.maps}
         self.chest_ids = {}
         self.newgame = newgame
+        self.start = None          # (map, feet tile) of the new game
 
     def run(self):
         self.check_newgame()
@@ -236,6 +270,7 @@ class World:
                 self.faults.add(m.stem, "more than one save point")
         for m in self.maps.values():
             self.check_reach(m)
+        self.check_saves_in_reach()
         return self.faults.items
 
     def check_newgame(self):
@@ -250,6 +285,7 @@ class World:
             return
         area_file, col, row = fields[0], int(fields[1]), int(fields[2])
         stem = self.area_stem(where, area_file)
+        self.start = (stem, (col, row + 1)) if stem else None
         if stem:
             m = self.maps[stem]
             if int(fields[3]) != m.area:
@@ -409,10 +445,58 @@ class World:
             elif verb == "battle" and self.groups is not None and int(parts[0]) not in self.groups:
                 self.faults.add(at, f"monster group {parts[0]} is not in the group table")
 
+    def check_gate(self, m, where, obj, p, c, r):
+        x, y, w, h = (int(obj[k]) for k in ("x", "y", "width", "height"))
+        if x % 16 or y % 16 or w % 16 or h % 16 or w <= 0 or h <= 0:
+            self.faults.add(where, "a gate must cover whole tiles")
+            return
+        if not m.inside((x + w) // 16 - 1, (y + h) // 16 - 1):
+            self.faults.add(where, "the gate reaches outside the map")
+            return
+        if int(p["openStage"]) < 1:
+            self.faults.add(where, "openStage must be at least 1: the story starts at stage 0")
+        upper = [m.layer_walls[1][rr][cc] for rr in range(y // 16, (y + h) // 16)
+                 for cc in range(x // 16, (x + w) // 16)]
+        if not any(upper):
+            self.faults.add(where, "the gate shuts nothing: put walled tiles in the upper layer under it")
+
     def check_save(self, m, where, obj, p, c, r):
         trigger = (c - 1, r - 1)
         if not m.open_ground(*trigger):
             self.faults.add(where, f"the save point answers on {trigger}, which is not open ground")
+
+    def check_saves_in_reach(self):
+        """At each story stage, every place the party can walk to from the new
+        game's start must lead back to a save point."""
+        start = self.start
+        if not start:
+            return
+        saves = save_tiles(self)
+        links = teleport_targets(self)
+        for stage in range(LAST_STAGE + 1):
+            walls = {stem: m.walls_at(stage) for stem, m in self.maps.items()}
+            seen, todo = {start}, deque([start])
+            back = {}
+            while todo:
+                node = todo.popleft()
+                for nxt in successors(self, walls, links, node):
+                    back.setdefault(nxt, set()).add(node)
+                    if nxt not in seen:
+                        seen.add(nxt)
+                        todo.append(nxt)
+            safe = {n for n in saves if n in seen}
+            todo = deque(safe)
+            while todo:
+                for prev in back.get(todo.popleft(), ()):
+                    if prev not in safe:
+                        safe.add(prev)
+                        todo.append(prev)
+            stranded = {}
+            for stem, tile in seen - safe:
+                stranded.setdefault(stem, []).append(tile)
+            for stem, tiles in sorted(stranded.items()):
+                self.faults.add(stem, f"at story stage {stage} the party can walk to {min(tiles)} "
+                                      f"({len(tiles)} tile(s) like it) and never back to a save point")
 
     def check_reach(self, m):
         if not self.entries[m.stem]:
@@ -433,6 +517,38 @@ class World:
                            for fr in (r, r + 1, r + 2))
                 if not near:
                     self.faults.add(where, "the leader cannot get near enough to reach it")
+
+
+# ---- never stranded ---------------------------------------------------------
+def save_tiles(world):
+    return {(stem, (int(o["x"]) // 16 - 1, int(o["y"]) // 16 - 1))
+            for stem, m in world.maps.items() for o in m.objects if kind(o) == "save"}
+
+
+def teleport_targets(world):
+    """(map, feet tile) of a teleport -> (map, feet tile) it puts the leader on."""
+    links = {}
+    for stem, m in world.maps.items():
+        for o in m.objects:
+            p = props(o)
+            if kind(o) == "teleport" and p.get("target") in world.maps:
+                try:
+                    links[(stem, (int(o["x"]) // 16, int(o["y"]) // 16))] = (
+                        p["target"], (int(p["targetCol"]), int(p["targetRow"]) + 1))
+                except (KeyError, TypeError, ValueError):
+                    continue
+    return links
+
+
+def successors(world, walls, links, node):
+    """Where the leader can be one move after standing on node: a teleport
+    takes it away at once, anywhere else it walks a tile."""
+    if node in links:
+        return [links[node]]
+    stem, (c, r) = node
+    return [(stem, step) for step in world.maps[stem].steps(c, r, walls[stem])]
+
+
 
 
 def main():

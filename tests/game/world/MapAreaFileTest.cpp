@@ -6,6 +6,7 @@
 #include "game/world/MapPerson.h"
 #include "game/world/Sprite.h"
 #include "game/world/Teleport.h"
+#include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"
 
 namespace {
@@ -112,6 +113,65 @@ TEST_F(MapAreaFixture, HugeCountsInACutFileStopAtItsEnd) {
     MapArea& area = enter(40, 30, r);
     ASSERT_EQ(1u, area.people.size());
     EXPECT_TRUE(area.people[0]->lines.size() <= 1u);
+}
+
+// A rock fall of two upper-layer walls, (4, 3) and (5, 3), shut until stage 2,
+// and a wall at (9, 9) beside it that belongs to no gate.
+Records rockFall() {
+    Records r;
+    r.text("GATE").number(1).number(4).number(3).number(5).number(3).number(2);
+    return r;
+}
+
+const worldfiles::Cells rocks = {{{4, 3}, worldfiles::Wall}, {{5, 3}, worldfiles::Wall},
+                                 {{9, 9}, worldfiles::Wall}};
+
+bool rockFallShut(const MapArea& area) {
+    tileMap.selectLayer(1);
+    const bool drawn = tileMap.cellAt(4, 3) != 0 && tileMap.cellAt(5, 3) != 0;
+    tileMap.selectLayer(0);
+    const bool walled = (area.wallsAt(4, 3) & 0x0F) == 0x0F && (area.wallsAt(5, 3) & 0x0F) == 0x0F;
+    EXPECT_EQ(drawn, walled) << "the rocks are drawn exactly while they wall the way";
+    return walled;
+}
+
+TEST_F(MapAreaFixture, AGateStaysShutBeforeItsStageAndIsClearedFromIt) {
+    const struct {
+        int stageOnEntering;
+        bool shut;
+    } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stageOnEntering);
+        game.storyStage = c.stageOnEntering;
+        MapArea& area = enter(20, 12, rockFall(), {}, &rocks);
+        ASSERT_EQ(1u, area.gates.size());
+        EXPECT_EQ(c.shut, rockFallShut(area));
+        EXPECT_EQ(0x0F, area.wallsAt(9, 9) & 0x0F) << "walls outside the gate stay";
+        delete game.mapArea;
+        game.mapArea = nullptr;
+    }
+}
+
+TEST_F(MapAreaFixture, AGateOpensInTheTickTheStoryReachesItsStage) {
+    game.storyStage = 1;
+    MapArea& area = enter(20, 12, rockFall(), {}, &rocks);
+    tick();
+    EXPECT_TRUE(rockFallShut(area));
+    game.storyStage = 2;  // a scene's advance
+    tick();
+    EXPECT_FALSE(rockFallShut(area));
+}
+
+TEST_F(MapAreaFixture, AGateReachingOffTheMapOrOverAMissingUpperLayerIsHarmless) {
+    Records r;
+    r.text("GATE").number(1).number(-5).number(-5).number(100).number(100).number(1);
+    game.storyStage = 1;
+    EXPECT_EQ(0, enter(20, 12, r).wallsAt(3, 3) & 0x0F) << "a map without layer 1";
+    delete game.mapArea;
+    game.mapArea = nullptr;
+    MapArea& area = enter(20, 12, r, {}, &rocks);
+    EXPECT_FALSE(rockFallShut(area));
+    EXPECT_EQ(0, area.wallsAt(9, 9) & 0x0F) << "every cell of the map lies inside this gate";
 }
 
 TEST(MapAreaDeathTest, MissingAreaFileOrMapEndsTheProgram) {

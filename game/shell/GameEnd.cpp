@@ -1,0 +1,54 @@
+#include "game/shell/GameEnd.h"
+
+#include <allegro.h>
+
+#include "game/battle/Battle.h"
+#include "game/menu/GameMenu.h"
+#include "game/party/Party.h"
+#include "game/shell/Config.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/Game.h"
+#include "game/shell/Music.h"
+#include "game/world/MapArea.h"
+
+namespace {
+
+// A scene may have lowered the music for its end; the title plays at the
+// volume the player configured.
+void restoreMusicVolume() {
+    if (!game.config) return;
+    game.midiVolume = game.config->musicVolume;
+    set_volume(-1, game.midiVolume);
+}
+
+// Nothing of the finished story may reach the next New: its stage, its
+// opened chests and its played scenes.
+void forgetStory() {
+    game.storyStage = 0;
+    game.openedChests.clear();
+    game.startedScenes.clear();
+    game.encounterChance = 0.0f;
+}
+
+}  // namespace
+
+void returnToTitleMenu() {
+    game.fadeDirection = FadeIn;
+    game.state = TitleMenu;
+    // A lost battle, still shown until now, goes before the party it points
+    // to; the in-game menu points to the party too.
+    delete game.battle;
+    game.battle = nullptr;
+    delete game.mapArea;
+    game.mapArea = nullptr;
+    delete game.gameMenu;
+    game.gameMenu = nullptr;
+    delete game.party;
+    game.party = new Party;
+    delete game.areaTitle;
+    game.areaTitle = nullptr;
+    forgetStory();
+    restoreMusicVolume();
+    replaceMusic("./data/music/intro.mid");
+    game.areaIndex = -1;
+}

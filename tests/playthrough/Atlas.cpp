@@ -1,0 +1,123 @@
+#include "Atlas.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "game/sequence/Sequence.h"
+#include "game/sequence/SequenceCommand.h"
+#include "game/shell/Game.h"
+#include "game/world/EncounterZone.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+#include "game/world/Teleport.h"
+#include "game/world/TileMap.h"
+#include "game/world/TreasureChest.h"
+
+namespace {
+
+Scene sceneOf(const Sequence& sequence) {
+    Scene scene;
+    scene.trigger = sequence.triggerName;
+    for (const SequenceCommand& command : sequence.commands) {
+        if (command.opcode == SequenceCommand::AdvanceStory) ++scene.advances;
+        if (command.opcode == SequenceCommand::StartBattle) scene.battles.push_back(command.a);
+        if (command.opcode == SequenceCommand::EndGame) scene.endsGame = true;
+    }
+    return scene;
+}
+
+Place placeOf(const MapArea& area) {
+    Place place;
+    place.file = area.fileName;
+    place.areaIndex = game.areaIndex;
+    place.grid = MoveGrid(area.mapSize(), [&area](int col, int row) { return area.wallsAt(col, row); });
+    const int bw = tileMap.blockWidth(), bh = tileMap.blockHeight();
+    for (const Teleport* t : area.teleports)
+        place.doors.push_back({{t->col, t->row}, t->targetFile, {t->targetCol, t->targetRow}});
+    for (const MapPerson* p : area.people)
+        place.people.push_back({p->nameText(), {p->sprite->x / bw, p->sprite->y / bh}, p->wanders == 1});
+    for (const TreasureChest* c : area.chests) place.chests.push_back({c->chestId, {c->x / bw, c->y / bh}});
+    place.hasSavePoint = area.savePoint != nullptr;
+    // The save point asks when the leader's feet reach the tile under the
+    // top-left corner of its picture.
+    place.saveTile = {(area.saveCol * bw - 12) / bw, (area.saveRow * bh - 16) / bh - 1};
+    for (const Sequence* s : area.sequences) place.scenes.push_back(sceneOf(*s));
+    for (const EncounterZone* z : area.zones)
+        if (!z->groups.empty()) place.zones.push_back({z->left, z->top, z->right, z->bottom});
+    return place;
+}
+
+}  // namespace
+
+bool Zone::holds(const Tile& leader) const {
+    const int feetRow = leader.row + 1;
+    return leader.col >= left && leader.col <= right && feetRow >= top && feetRow <= bottom;
+}
+
+bool Place::triggersAt(const Tile& tile) const {
+    if (hasSavePoint && tile == saveTile) return true;
+    for (const Door& door : doors)
+        if (door.feet.col == tile.col && door.feet.row == tile.row + 1) return true;
+    return false;
+}
+
+void Atlas::read() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("./data/areas"))
+        if (entry.path().extension() == ".dat") files.push_back("./data/areas/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+        MapArea area(file.c_str());
+        places_.push_back(placeOf(area));
+    }
+}
+
+const Place& Atlas::place(const std::string& file) const {
+    for (const Place& p : places_)
+        if (p.file == file) return p;
+    throw std::runtime_error("no map area file " + file);
+}
+
+bool Atlas::knows(const std::string& file) const {
+    for (const Place& p : places_)
+        if (p.file == file) return true;
+    return false;
+}
+
+const Place* Atlas::whereIs(const std::string& name) const {
+    for (const Place& p : places_)
+        for (const Someone& someone : p.people)
+            if (someone.name == name) return &p;
+    return nullptr;
+}
+
+// Breadth first over (place, arrival tile): each step is one door the leader
+// can walk to from the arrival tile without crossing another door.
+const Door* Atlas::nextDoor(const std::string& from, const Tile& tile, const std::string& goal) const {
+    struct Stop {
+        std::string file;
+        Tile tile;
+        const Door* firstDoor;
+    };
+    std::deque<Stop> open{{from, tile, nullptr}};
+    std::map<std::pair<std::string, std::pair<int, int>>, bool> seen;
+    while (!open.empty()) {
+        const Stop stop = open.front();
+        open.pop_front();
+        if (stop.file == goal) return stop.firstDoor;
+        const auto key = std::make_pair(stop.file, std::make_pair(stop.tile.col, stop.tile.row));
+        if (seen[key]) continue;
+        seen[key] = true;
+        const Place& here = place(stop.file);
+        const auto avoid = [&here](const Tile& t) { return here.triggersAt(t); };
+        for (const Tile& t : here.grid.reachable(stop.tile, avoid))
+            for (const Door& door : here.doors)
+                if (door.feet.col == t.col && door.feet.row == t.row + 1 && knows(door.targetFile))
+                    open.push_back({door.targetFile, door.target, stop.firstDoor ? stop.firstDoor : &door});
+    }
+    return nullptr;
+}

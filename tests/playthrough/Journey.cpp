@@ -1,0 +1,300 @@
+#include "Journey.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "Log.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/party/StatBlock.h"
+#include "game/shell/Game.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+#include "game/world/TreasureChest.h"
+
+namespace {
+
+// Falls the party may take (loading the last save each time) before the
+// playthrough calls a battle unwinnable.
+constexpr int defeatLimit = 3;
+constexpr int walkAttempts = 5;
+// A player explores a map with monsters until this many fights in a row
+// there bring no new level; a fall makes the player more patient.
+constexpr int trainingPatience = 6;
+constexpr int patienceAfterFall = 3;
+constexpr int trainingWalksLimit = 400;
+
+int levelSum() {
+    int sum = 0;
+    for (const Character* member : game.party->members) sum += member->stats->level;
+    return sum;
+}
+
+// Searching looks at the tiles around the leader's own.
+bool inReach(const Tile& leader, int col, int row) {
+    return std::abs(col - leader.col) <= 1 && std::abs(row - leader.row) <= 1;
+}
+
+bool opened(int chestId) {
+    return std::find(game.openedChests.begin(), game.openedChests.end(), chestId) != game.openedChests.end();
+}
+
+std::string tileText(const Tile& tile) {
+    return "(" + std::to_string(tile.col) + ", " + std::to_string(tile.row) + ")";
+}
+
+std::vector<int> sortedChests() {
+    std::vector<int> chests = game.openedChests;
+    std::sort(chests.begin(), chests.end());
+    return chests;
+}
+
+std::string listText(const std::vector<int>& values) {
+    std::string text;
+    for (int value : values) text += (text.empty() ? "" : ",") + std::to_string(value);
+    return "{" + text + "}";
+}
+
+}  // namespace
+
+Journey::Journey(Session& session, const Atlas& atlas, Pilot& pilot, std::vector<std::string> goals,
+                 bool checkSaves, unsigned seed)
+    : session_(session),
+      atlas_(atlas),
+      pilot_(pilot),
+      goals_(std::move(goals)),
+      checkSaves_(checkSaves),
+      patience_(trainingPatience),
+      choices_(seed) {}
+
+void Journey::play() {
+    session_.startRun();
+    pilot_.chooseOnTitle(0);
+    for (;;) {
+        try {
+            playUntilTheEnd();
+            return;
+        } catch (const PartyLost&) {
+            recover();
+        }
+    }
+}
+
+// After a game over the player loads the last save (or starts anew).
+void Journey::recover() {
+    if (++defeats_ > defeatLimit)
+        throw std::runtime_error("the party fell " + std::to_string(defeats_) + " times at story stage " +
+                                 std::to_string(game.storyStage));
+    patience_ += patienceAfterFall;
+    trained_.clear();
+    pilot_.chooseOnTitle(saved_ ? 1 : 0);
+    playlog::note("loaded after the fall: %s at %s, stage %d", pilot_.placeFile().c_str(),
+                  tileText(pilot_.leaderTile()).c_str(), game.storyStage);
+}
+
+// Items first; without them, the save point of the map heals everyone.
+void Journey::restIfNeeded() {
+    pilot_.tendWounds();
+    bool hurt = false;
+    for (const Character* member : game.party->members)
+        hurt = hurt || member->stats->hp * 10 < member->stats->maxHp * 3;
+    const Place& place = here();
+    if (!hurt || !place.hasSavePoint) return;
+    const Tile saveTile = place.saveTile;
+    if (!walkTo([saveTile](const Tile& t) { return t == saveTile; }, "the save point")) return;
+    ++rests_;
+    pilot_.playOut();  // no save: N
+}
+
+// Walks to places picked at random in the map's encounter zones, fighting
+// what comes, until the fights stop bringing levels. Once per map.
+void Journey::trainHere() {
+    const Place& place = here();
+    if (place.zones.empty() || trained_.count(place.file)) return;
+    trained_.insert(place.file);
+    std::vector<Tile> spots;
+    for (const Tile& t : place.grid.reachable(pilot_.leaderTile(), [&place](const Tile& t) { return place.triggersAt(t); }))
+        for (const Zone& zone : place.zones)
+            if (zone.holds(t) && !place.triggersAt(t)) {
+                spots.push_back(t);
+                break;
+            }
+    if (spots.empty()) return;
+    int quiet = 0, levels = levelSum(), won = pilot_.figures().won;
+    for (int walk = 0; walk < trainingWalksLimit && quiet < patience_; ++walk) {
+        const Tile spot = spots[choices_() % spots.size()];
+        walkTo([spot](const Tile& t) { return t == spot; }, "a place in the encounter zones");
+        restIfNeeded();
+        const int nowWon = pilot_.figures().won;
+        if (levelSum() > levels) quiet = 0;
+        else quiet += nowWon - won;
+        levels = levelSum();
+        won = nowWon;
+    }
+}
+
+const Place& Journey::here() const { return atlas_.place(pilot_.placeFile()); }
+
+void Journey::noteParty() {
+    if (!game.party || game.party->members.empty()) return;
+    summary_.levels.clear();
+    for (const Character* member : game.party->members) summary_.levels.emplace_back(member->stats->name, member->stats->level);
+    summary_.gold = game.party->gold;
+    summary_.storyStage = game.storyStage;
+}
+
+void Journey::playUntilTheEnd() {
+    while (!ended_) {
+        visitHere();
+        noteParty();
+        const size_t stage = static_cast<size_t>(game.storyStage);
+        if (stage >= goals_.size()) return;
+        const std::string& name = goals_[stage];
+        const Place* where = atlas_.whereIs(name);
+        if (!where) throw std::runtime_error("nobody called " + name + " stands on any map");
+        if (where->file == pilot_.placeFile()) {
+            ended_ = meetGoalHere(name);
+            continue;
+        }
+        goThroughNextDoor(where->file);
+    }
+}
+
+// True when the meeting ended the game.
+bool Journey::meetGoalHere(const std::string& name) {
+    const Place& place = here();
+    const auto scene = std::find_if(place.scenes.begin(), place.scenes.end(),
+                                    [&name](const Scene& s) { return s.trigger == name; });
+    if (scene == place.scenes.end() || (scene->advances == 0 && !scene->endsGame))
+        throw std::runtime_error("no scene of " + name + " in " + place.file + " moves the story on");
+    if (!scene->battles.empty()) {
+        trainHere();
+        restIfNeeded();
+    }
+    const int stageBefore = game.storyStage;
+    for (int attempt = 0; attempt < walkAttempts; ++attempt) {
+        if (!walkTo([this, &name](const Tile& t) { return facesPerson(t, name); }, name.c_str()))
+            throw std::runtime_error(name + " cannot be reached from " + tileText(pilot_.leaderTile()) + " in " +
+                                     place.file);
+        if (!facesPerson(pilot_.leaderTile(), name)) continue;  // they wandered off
+        noteParty();
+        pilot_.pressEnter();
+        if (game.state == TitleMenu) {
+            if (!scene->endsGame) throw std::runtime_error(name + "'s scene went back to the title menu");
+            return true;
+        }
+        noteParty();
+        if (game.storyStage > stageBefore) return false;
+    }
+    throw std::runtime_error("talking to " + name + " at story stage " + std::to_string(stageBefore) +
+                             " does not move the story on");
+}
+
+void Journey::goThroughNextDoor(const std::string& goalFile) {
+    const Door* door = atlas_.nextDoor(pilot_.placeFile(), pilot_.leaderTile(), goalFile);
+    if (!door)
+        throw std::runtime_error("no way leads from " + tileText(pilot_.leaderTile()) + " in " + pilot_.placeFile() +
+                                 " to " + goalFile);
+    const Tile feet = door->feet;
+    const std::string target = door->targetFile;
+    trainHere();
+    restIfNeeded();
+    walkTo([feet](const Tile& t) { return t.col == feet.col && t.row + 1 == feet.row; }, "a door");
+    if (pilot_.placeFile() != target)
+        throw std::runtime_error("the door at " + tileText(feet) + " did not lead to " + target);
+}
+
+bool Journey::walkTo(const std::function<bool(const Tile&)>& goal, const char* what) {
+    for (int attempt = 0; attempt < walkAttempts; ++attempt) {
+        const Place& place = here();
+        std::vector<int> steps;
+        if (!place.grid.route(pilot_.leaderTile(), goal,
+                              [&place](const Tile& t) { return place.triggersAt(t); }, steps))
+            return false;
+        playlog::note("walk to %s from %s: %zu steps", what, tileText(pilot_.leaderTile()).c_str(), steps.size());
+        switch (pilot_.follow(steps)) {
+        case Pilot::Walked::Teleported: return true;
+        case Pilot::Walked::AtSavePoint:
+            // The prompt has already stepped the leader off the point.
+            if (goal(place.saveTile)) return true;
+            pilot_.playOut();  // walks on from a save point it did not aim for
+            break;
+        case Pilot::Walked::Arrived:
+            if (goal(pilot_.leaderTile())) return true;
+            break;
+        }
+    }
+    throw std::runtime_error(std::string("the leader never reaches ") + what + " in " + pilot_.placeFile());
+}
+
+bool Journey::facesPerson(const Tile& tile, const std::string& name) const {
+    const MapArea& area = *game.mapArea;
+    const int bw = area.mapSize().blockWidth, bh = area.mapSize().blockHeight;
+    for (const MapPerson* person : area.people)
+        if (inReach(tile, person->sprite->x / bw, person->sprite->y / bh)) return name == person->nameText();
+    return false;
+}
+
+int Journey::chestFrom(const Tile& tile) const {
+    const MapArea& area = *game.mapArea;
+    const int bw = area.mapSize().blockWidth, bh = area.mapSize().blockHeight;
+    for (const MapPerson* person : area.people)
+        if (inReach(tile, person->sprite->x / bw, person->sprite->y / bh)) return -1;
+    for (const TreasureChest* chest : area.chests)
+        if (inReach(tile, chest->x / bw, chest->y / bh)) return chest->chestId;
+    return -1;
+}
+
+void Journey::visitHere() {
+    openChestsHere();
+    const Place& place = here();
+    if (place.hasSavePoint && !areasSaved_.count(place.areaIndex)) saveAndReload();
+}
+
+// Every chest the leader can walk to, nearest first.
+void Journey::openChestsHere() {
+    const auto closed = [this](const Tile& t) {
+        const int id = chestFrom(t);
+        return id >= 0 && !opened(id) && !chestsRefused_.count(id);
+    };
+    while (walkTo(closed, "a chest")) {
+        const int id = chestFrom(pilot_.leaderTile());
+        if (id < 0) continue;
+        pilot_.pressEnter();
+        if (!opened(id)) chestsRefused_.insert(id);
+        restIfNeeded();
+    }
+}
+
+// Saves at the area's save point; with the checks, the program then starts
+// anew and loads the save, which must bring back the same point of the story.
+void Journey::saveAndReload() {
+    const Place& place = here();
+    const Tile saveTile = place.saveTile;
+    if (!walkTo([saveTile](const Tile& t) { return t == saveTile; }, "the save point")) return;
+    if (!pilot_.saveHere()) throw std::runtime_error("the save point in " + place.file + " did not write the save");
+    saved_ = true;
+    areasSaved_.insert(place.areaIndex);
+    const Tile off = pilot_.leaderTile();
+    if (!place.grid.canStep(off, 1) && !place.grid.canStep(off, 2) && !place.grid.canStep(off, 3) &&
+        !place.grid.canStep(off, 4))
+        throw std::runtime_error("the save point of " + place.file + " puts the leader on " + tileText(off) +
+                                 ", where no step leads anywhere: the party is stranded");
+    if (!checkSaves_) return;
+    const int stage = game.storyStage;
+    const std::vector<int> chests = sortedChests();
+    const Tile tile = pilot_.leaderTile();
+    const std::string file = pilot_.placeFile();
+    const int gold = game.party->gold;
+    session_.endRun();
+    session_.startRun();
+    pilot_.chooseOnTitle(1);
+    if (game.storyStage != stage || sortedChests() != chests || pilot_.leaderTile() != tile ||
+        pilot_.placeFile() != file || game.party->gold != gold)
+        throw std::runtime_error("the save made in " + file + " loads at stage " + std::to_string(game.storyStage) +
+                                 " with chests " + listText(sortedChests()) + " on " + tileText(pilot_.leaderTile()) +
+                                 " of " + pilot_.placeFile() + ", saved at stage " + std::to_string(stage) +
+                                 " with chests " + listText(chests) + " on " + tileText(tile));
+}

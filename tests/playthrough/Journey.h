@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Atlas.h"
+#include "Pilot.h"
+#include "Session.h"
+
+// The party as it last walked the map (the ending clears the game's party).
+struct PartySummary {
+    std::vector<std::pair<std::string, int>> levels;  // name, level
+    int gold = 0;
+    int storyStage = 0;
+};
+
+// The story's goals: at story stage i, the party goes to goals[i] and talks
+// to them; that person's scene must move the story on (the last one's scene
+// ends the game). Everything else comes from the map data: where the person
+// stands, which doors lead there, the chests and save points on the way.
+class Journey {
+public:
+    Journey(Session& session, const Atlas& atlas, Pilot& pilot, std::vector<std::string> goals,
+            bool checkSaves, unsigned seed);
+
+    // New game to the ending's return to the title menu; throws with the
+    // reason when the game cannot be finished.
+    void play();
+    int defeats() const { return defeats_; }
+    int rests() const { return rests_; }
+    const PartySummary& party() const { return summary_; }
+
+private:
+    void playUntilTheEnd();
+    bool meetGoalHere(const std::string& name);
+    void goThroughNextDoor(const std::string& goalFile);
+    void visitHere();
+    void openChestsHere();
+    void saveAndReload();
+    bool walkTo(const std::function<bool(const Tile&)>& goal, const char* what);
+    void recover();
+    void trainHere();
+    void restIfNeeded();
+    void noteParty();
+
+    const Place& here() const;
+    // The tile where searching finds the person first, and no one else.
+    bool facesPerson(const Tile& tile, const std::string& name) const;
+    // The chest searching would open from the tile (no person in reach); -1 for none.
+    int chestFrom(const Tile& tile) const;
+
+    Session& session_;
+    const Atlas& atlas_;
+    Pilot& pilot_;
+    std::vector<std::string> goals_;
+    bool checkSaves_;
+    bool saved_ = false;  // a save exists to load after a defeat
+    std::set<int> areasSaved_;
+    std::set<int> chestsRefused_;
+    std::set<std::string> trained_;
+    int patience_;
+    std::minstd_rand choices_;
+    int defeats_ = 0;
+    int rests_ = 0;
+    PartySummary summary_;
+    bool ended_ = false;
+};

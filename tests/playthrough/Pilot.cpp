@@ -1,0 +1,307 @@
+#include "Pilot.h"
+
+#include <allegro.h>
+
+#include "Log.h"
+#include "game/battle/Battle.h"
+#include "game/data/Item.h"
+#include "game/menu/GameMenu.h"
+#include "game/menu/MessageBox.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/party/StatBlock.h"
+#include "game/shell/Game.h"
+#include "game/world/Direction.h"
+#include "game/world/MapArea.h"
+
+namespace {
+
+// Limits that only a stuck game reaches.
+constexpr int stepTickLimit = 600;      // one tile is 8 ticks of walking
+constexpr int playOutTickLimit = 60 * 60 * 10;
+constexpr int battleTickLimit = 60 * 60 * 15;
+// A reader turns a page after this many ticks with the page in full view.
+constexpr int readingTicks = 30;
+
+int arrowKey(int dir) {
+    switch (dir) {
+    case direction::Left: return KEY_LEFT;
+    case direction::Right: return KEY_RIGHT;
+    case direction::Up: return KEY_UP;
+    default: return KEY_DOWN;
+    }
+}
+
+bool inBattle(int state) { return state == BattleIntro || state == InBattle || state == BattleOutro; }
+
+void leaderPosition(int& x, int& y) {
+    const Character* leader = game.party->leader;
+    x = game.mapArea->screenToMapX(leader->sprite.x);
+    y = game.mapArea->screenToMapY(leader->sprite.y);
+}
+
+bool levelUpsOwed() {
+    for (const Character* member : game.party->members)
+        if (member->stats->xp >= member->stats->xpNext && member->stats->level < 99) return true;
+    return false;
+}
+
+bool hurt(const Character* member) { return member->stats->hp * 10 < member->stats->maxHp * 3; }
+
+// A carried item that gives back hit points (and nothing for good).
+Item* healingItem(const Party& party) {
+    for (Item* item : party.distinctConsumables())
+        if (item->bonuses->hp > 0 && item->bonuses->maxHp == 0) return item;
+    return nullptr;
+}
+
+int indexOf(const std::vector<Character*>& members, const Character* member) {
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i] == member) return static_cast<int>(i);
+    return -1;
+}
+
+std::string stuckAt(const char* what) {
+    return std::string(what) + " (state " + std::to_string(game.state) + ")";
+}
+
+}  // namespace
+
+Tile Pilot::leaderTile() const {
+    Tile tile;
+    game.mapArea->leaderTile(tile.col, tile.row);
+    return tile;
+}
+
+std::string Pilot::placeFile() const { return game.mapArea ? game.mapArea->fileName : ""; }
+
+Pilot::Walked Pilot::follow(const std::vector<int>& steps) {
+    for (int dir : steps) {
+        const Tile target = stepFrom(leaderTile(), dir);
+        walkStep(target, dir);
+        if (game.state == MapTransition) {
+            playOut();
+            return Walked::Teleported;
+        }
+        if (game.state == SavePrompt) return Walked::AtSavePoint;
+    }
+    return Walked::Arrived;
+}
+
+// One tile: the arrow key stays down until the leader stands exactly on the
+// tile, through any fight the steps start.
+void Pilot::walkStep(const Tile& target, int dir) {
+    const int goalX = target.col * game.mapArea->mapSize().blockWidth;
+    const int goalY = target.row * game.mapArea->mapSize().blockHeight;
+    int lastX = -1, lastY = -1, still = 0;
+    for (int i = 0; i < stepTickLimit; ++i) {
+        session_.releaseKeys();
+        if (inBattle(game.state)) {
+            fight();
+            tendWounds();
+            continue;
+        }
+        if (game.state != Walking) return;
+        int x = 0, y = 0;
+        leaderPosition(x, y);
+        if (x == goalX && y == goalY) return;
+        if (x == lastX && y == lastY && ++still > 20)
+            throw std::runtime_error("a wall stops the leader at map pixel (" + std::to_string(x) + ", " +
+                                     std::to_string(y) + ") of " + placeFile());
+        if (x != lastX || y != lastY) still = 0;
+        lastX = x;
+        lastY = y;
+        key[arrowKey(dir)] = 1;
+        session_.tick();
+    }
+    throw std::runtime_error(stuckAt("a step never ends"));
+}
+
+void Pilot::pressEnter() {
+    session_.releaseKeys();
+    key[KEY_ENTER] = 1;
+    session_.tick();
+    session_.releaseKeys();
+    playOut();
+}
+
+void Pilot::playOut() {
+    for (int i = 0; i < playOutTickLimit; ++i) {
+        session_.releaseKeys();
+        switch (game.state) {
+        case Walking:
+        case TitleMenu: return;
+        case BattleIntro:
+        case InBattle:
+        case BattleOutro: fight(); continue;
+        case Dialogue:
+        case RunningSequence: messageKeys(); break;
+        case SavePrompt: key[KEY_N] = 1; break;  // a save point on the way: walk on
+        case InMenu: key[KEY_R] = 1; break;      // a shop or menu a scene opened
+        default: break;
+        }
+        session_.tick();
+    }
+    throw std::runtime_error(stuckAt("the game never hands the party back"));
+}
+
+// Enter for one tick once a page has been in full view for a while.
+void Pilot::messageKeys() {
+    const MessageBox* box = game.messageBox;
+    if (!box || box->targetWidth <= 0) return;
+    ++figures_.readingTicks;
+    const bool settled = box->width == box->targetWidth && box->left == box->targetLeft;
+    if (!settled) {
+        lastPageTick_ = session_.ticks();
+        return;
+    }
+    if (session_.ticks() - lastPageTick_ < readingTicks) return;
+    key[KEY_ENTER] = 1;
+    lastPageTick_ = session_.ticks();
+}
+
+void Pilot::fight() {
+    ++figures_.battles;
+    if (game.battle) {
+        std::string party;
+        for (const Character* m : game.party->members)
+            party += " L" + std::to_string(m->stats->level) + " " + std::to_string(m->stats->hp) + "/" +
+                     std::to_string(m->stats->maxHp);
+        playlog::note("battle %d: group %d in %s;%s", figures_.battles, game.battle->group.id, placeFile().c_str(),
+                      party.c_str());
+    }
+    const long long start = session_.ticks();
+    for (int i = 0; i < battleTickLimit && inBattle(game.state); ++i) {
+        battleKeys();
+        session_.tick();
+    }
+    session_.releaseKeys();
+    figures_.battleTicks += session_.ticks() - start;
+    if (inBattle(game.state)) throw std::runtime_error("a battle never ends");
+    if (game.state == PartyDead) {
+        ++figures_.lost;
+        goOverToTitle();
+        throw PartyLost();
+    }
+    ++figures_.won;
+}
+
+// Attack with whoever is ready, the first monster as target; Enter on the
+// tutorial and, once every level is taken, on the reward box.
+void Pilot::battleKeys() {
+    session_.releaseKeys();
+    const Battle* battle = game.battle;
+    if (game.state != InBattle || !battle) return;
+    switch (battle->phase) {
+    case Tutorial: key[KEY_ENTER] = session_.ticks() % 2; break;
+    case Victory: key[KEY_ENTER] = !levelUpsOwed(); break;
+    default:
+        if (battle->activeMember) key[KEY_A] = 1;
+        break;
+    }
+}
+
+void Pilot::goOverToTitle() {
+    tickUntilStateIs(GameOver, 60 * 20, "the game-over screen never shows");
+    for (int i = 0; i < 60 * 20 && game.state != TitleMenu; ++i) {
+        session_.releaseKeys();
+        key[KEY_ENTER] = game.state == GameOver;
+        session_.tick();
+    }
+    session_.releaseKeys();
+    if (game.state != TitleMenu) throw std::runtime_error(stuckAt("the game-over screen never leaves"));
+}
+
+void Pilot::tickUntilStateIs(int state, int limit, const char* what) {
+    if (!session_.tickUntil([state] { return game.state == state; }, limit))
+        throw std::runtime_error(stuckAt(what));
+}
+
+void Pilot::chooseOnTitle(int button) {
+    for (int i = 0; i < 60 * 30 && game.state == Title; ++i) {
+        session_.releaseKeys();
+        key[KEY_ENTER] = 1;
+        session_.tick();
+    }
+    session_.releaseKeys();
+    tickUntilStateIs(TitleMenu, 60, "the title menu never shows");
+    // The button is held for a few ticks, as a click is.
+    for (int i = 0; i < 60 * 30 && game.state == TitleMenu; ++i) {
+        session_.releaseKeys();
+        if (i < 10) session_.pressTitleButton(button);
+        session_.tick();
+    }
+    session_.releaseKeys();
+    if (game.state != Walking || !game.mapArea) throw std::runtime_error(stuckAt("the chosen game never starts"));
+}
+
+bool Pilot::saveHere() {
+    tickUntilStateIs(SavePrompt, 10, "the save point does not ask");
+    for (int i = 0; i < 60 * 10 && game.gameMenu && game.gameMenu->mode != Saved; ++i) {
+        session_.releaseKeys();
+        key[KEY_Y] = 1;
+        session_.tick();
+    }
+    const bool written = game.gameMenu && game.gameMenu->saveSucceeded;
+    for (int i = 0; i < 60 * 10 && game.state == SavePrompt; ++i) {
+        session_.releaseKeys();
+        key[KEY_ENTER] = i % 2;
+        session_.tick();
+    }
+    session_.releaseKeys();
+    if (game.state != Walking) throw std::runtime_error(stuckAt("the save notice never closes"));
+    return written;
+}
+
+void Pilot::tendWounds() {
+    if (game.state != Walking || !game.party || !game.gameMenu) return;
+    for (Character* member : game.party->members) {
+        while (hurt(member)) {
+            Item* item = healingItem(*game.party);
+            if (!item) return;
+            healWithMenu(member, item);
+        }
+    }
+}
+
+// M opens the menu; the member is shown with Left and Right; I lists the
+// items; the cursor goes to the item; Enter picks it and Enter uses it on
+// the shown member; R goes back, and back to the map.
+void Pilot::healWithMenu(Character* member, Item* item) {
+    const GameMenu& menu = *game.gameMenu;
+    const std::vector<Character*>& members = game.party->members;
+    const int before = game.party->count(item);
+    holdUntil(KEY_M, [] { return game.state == InMenu; }, "the menu does not open");
+    while (menu.shownCharacter != member) {
+        const bool left = indexOf(members, member) < indexOf(members, menu.shownCharacter);
+        const Character* shown = menu.shownCharacter;
+        holdUntil(left ? KEY_LEFT : KEY_RIGHT, [&menu, shown] { return menu.shownCharacter != shown; },
+                  "the menu does not show the next member");
+    }
+    holdUntil(KEY_I, [&menu] { return menu.mode == ItemList; }, "the item list does not open");
+    for (;;) {
+        int index = -1;
+        for (size_t i = 0; i < menu.listItems.size(); ++i)
+            if (menu.listItems[i] == item) index = static_cast<int>(i);
+        if (index < 0) throw std::runtime_error("the item list lacks a carried item");
+        if (index == menu.cursor) break;
+        const int cursor = menu.cursor;
+        holdUntil(index > cursor ? KEY_DOWN : KEY_UP, [&menu, cursor] { return menu.cursor != cursor; },
+                  "the item list's cursor does not move");
+    }
+    holdUntil(KEY_ENTER, [&menu] { return menu.mode == ChooseUser; }, "the item is not picked");
+    holdUntil(KEY_ENTER, [item, before] { return game.party->count(item) < before; }, "the item is not used");
+    holdUntil(KEY_R, [] { return game.state == Walking; }, "the menu does not close");
+    ++figures_.healed;
+}
+
+void Pilot::holdUntil(int which, const std::function<bool()>& done, const char* what) {
+    for (int i = 0; i < 600; ++i) {
+        session_.releaseKeys();
+        if (done()) return;
+        key[which] = 1;
+        session_.tick();
+    }
+    session_.releaseKeys();
+    if (!done()) throw std::runtime_error(stuckAt(what));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "MoveGrid.h"
+#include "Session.h"
+
+// What the playthrough counts on its way.
+struct Figures {
+    int battles = 0;
+    int won = 0;
+    int lost = 0;
+    int escaped = 0;
+    int healed = 0;          // items used on a member under 30 % HP
+    long long battleTicks = 0;
+    long long readingTicks = 0;  // ticks with a message box on screen
+};
+
+// The party fell: the game went over to the title menu.
+struct PartyLost : std::runtime_error {
+    PartyLost() : std::runtime_error("the party fell") {}
+};
+
+// The player's hands on the running game: held keys for walking, Enter for
+// talk and messages, a simple battle policy. Every action runs ticks of the
+// real game until the game waits for the next decision.
+class Character;
+class Item;
+
+class Pilot {
+public:
+    Pilot(Session& session, Figures& figures) : session_(session), figures_(figures) {}
+
+    // The leader's tile on the current map, and that map area's file.
+    Tile leaderTile() const;
+    std::string placeFile() const;
+
+    enum class Walked { Arrived, Teleported, AtSavePoint };
+    // Holds the arrow keys along the steps; fights what comes on the way
+    // (PartyLost when the party falls). Stops early at a door or a save point.
+    Walked follow(const std::vector<int>& steps);
+
+    // Presses Enter once on the map (talk or open a chest), then plays on.
+    void pressEnter();
+    // Runs the game until the player walks again (or the title menu shows):
+    // pages through messages, fights battles, waits out fades and scenes.
+    void playOut();
+
+    // From the title screen: New (0) or Load (1), until the leader walks.
+    void chooseOnTitle(int button);
+    // Answers the save point's question with Y, then closes the notice;
+    // true when the game says the save was written.
+    bool saveHere();
+    // On the map: uses healing items from the menu on every member under
+    // 30 % of their HP, while the party has such items.
+    void tendWounds();
+
+    const Figures& figures() const { return figures_; }
+
+private:
+    void walkStep(const Tile& target, int dir);
+    void fight();
+    void battleKeys();
+    void messageKeys();
+    void goOverToTitle();
+    void tickUntilStateIs(int state, int limit, const char* what);
+    void healWithMenu(Character* member, Item* item);
+    // Holds the key until the test holds (checked before every tick).
+    void holdUntil(int key, const std::function<bool()>& done, const char* what);
+
+    Session& session_;
+    Figures& figures_;
+    long long lastPageTick_ = 0;
+};

@@ -1,0 +1,133 @@
+#include "Session.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "game/battle/BattleMusic.h"
+#include "game/shell/Fade.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/FrameLoop.h"
+#include "game/shell/Game.h"
+#include "game/shell/StartUp.h"
+#include "game/shell/Ticks.h"
+#include "game/shell/TitleButton.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Frames that are not waited on are drawn this seldom, as on a slow machine.
+constexpr int everyFewTicks = 8;
+
+// The logic waits on a drawn frame at the end of a fade between pictures
+// (the next map or the battle comes in the frame that finds the picture
+// dark), and while a message box shows (the drawing lays out its page).
+bool frameMatters() {
+    switch (game.state) {
+    case MapTransition:
+    case BattleIntro:
+    case BattleOutro: return game.fadeAlpha <= 0;
+    case Dialogue:
+    case RunningSequence: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+Session::Session(const std::string& gameDir) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) throw std::runtime_error("cannot start Allegro");
+    set_color_depth(32);
+    // The pixel layout of a real 32-bit window, so that colours match the game's.
+    _rgb_r_shift_32 = 16;
+    _rgb_g_shift_32 = 8;
+    _rgb_b_shift_32 = 0;
+    _rgb_a_shift_32 = 24;
+    config_.clockSpeed = 60;
+    config_.musicVolume = 255;
+    buffer = create_bitmap(config_.screenWidth, config_.screenHeight);
+    screenStandIn_ = create_bitmap(config_.screenWidth, config_.screenHeight);
+    makeFolder(gameDir);
+}
+
+Session::~Session() {
+    if (running_) endRun();
+    destroy_bitmap(buffer);
+    buffer = nullptr;
+    destroy_bitmap(screenStandIn_);
+    if (!previous_.empty() && chdir(previous_.c_str()) != 0) return;
+    std::error_code error;
+    fs::remove_all(folder_, error);
+}
+
+// ./data holds a link to every entry of the game's data folder; the save and
+// its temporary file are written beside them, in the scratch folder.
+void Session::makeFolder(const std::string& gameDir) {
+    const fs::path source = fs::absolute(fs::path(gameDir) / "data");
+    if (!fs::is_directory(source)) throw std::runtime_error("no game data in " + source.string());
+    char pattern[] = "/tmp/fm_playthrough_XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a scratch folder");
+    folder_ = pattern;
+    fs::create_directory(fs::path(folder_) / "data");
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "tally_old.dat" || name == "tally_old.dat.tmp") continue;
+        fs::create_symlink(entry.path(), fs::path(folder_) / "data" / name);
+    }
+    previous_ = fs::current_path().string();
+    fs::current_path(folder_);
+}
+
+void Session::startRun() {
+    // A new process: every field of the game context as it starts.
+    game = Game();
+    game.config = &config_;
+    closeButtonPressed = false;
+    releaseKeys();
+    loadResources();
+    game.idleSince = tickCounter;
+    game.lastFadeTick = tickCounter;
+    running_ = true;
+}
+
+// What the end of the program frees, and what the process's end would drop.
+void Session::endRun() {
+    freeResources();
+    for (TitleButton*& button : game.titleButtons) {
+        delete button;
+        button = nullptr;
+    }
+    delete game.areaTitle;
+    game.areaTitle = nullptr;
+    stopMusic();
+    freeMusic(game.music);
+    game.music = nullptr;
+    releaseKeys();
+    running_ = false;
+}
+
+void Session::tick() {
+    ++tickCounter;
+    ++ticks_;
+    update();
+    if (!frameMatters() && ticks_ % everyFewTicks != 0) return;
+    drawFrame();
+    presentFrame(screenStandIn_);
+}
+
+void Session::releaseKeys() {
+    for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
+    mouse_b = 0;
+}
+
+void Session::pressTitleButton(int index) {
+    const TitleButton* button = game.titleButtons[index];
+    if (!button) throw std::runtime_error("the title menu has no buttons");
+    mouse_x = button->x + button->width / 2;
+    mouse_y = button->y + button->height / 2;
+    mouse_b = 1;
+}
