@@ -21,21 +21,11 @@ hz=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-# The game folder with config.ini's scale set: links to everything else.
-game_with_scale() {
-    local dir="$XV_TMP/scale$1" entry
-    mkdir -p "$dir"
-    for entry in "$XV_GAME_DIR"/*; do
-        [ "$(basename "$entry")" = config.ini ] || ln -sfn "$entry" "$dir/"
-    done
-    grep -v '^scale *=' "$XV_GAME_DIR/config.ini" | sed "s/^\[graphics\]$/[graphics]\nscale = $1/" >"$dir/config.ini"
-    echo "$dir"
-}
 
 measure() {
     local scale=$1 start window visible pid game0 game1 x0 x1 t0 t1
     start=$(date +%s.%N)
-    xv_start_game "$(game_with_scale "$scale")"
+    xv_start_game "$(xv_game_with_scale "$scale")"
     xv_wait_window 30
     window=$(date +%s.%N)
     while :; do

@@ -9,17 +9,6 @@ xv_init "$1" "$2" 1400x1100x24
 
 grep -Eq '^scale *= *0$' "$XV_GAME_DIR/config.ini" || xv_fail "the shipped config.ini does not say scale = 0"
 
-# A game folder whose config.ini is the shipped one with another scale.
-game_with_scale() {
-    local dir="$XV_TMP/scale$1" entry
-    mkdir -p "$dir"
-    for entry in "$XV_GAME_DIR"/*; do
-        [ "$(basename "$entry")" = config.ini ] || ln -sfn "$entry" "$dir/"
-    done
-    sed "s/^scale *=.*/scale = $1/" "$XV_GAME_DIR/config.ini" >"$dir/config.ini"
-    echo "$dir"
-}
-
 # window_size: prints "WIDTHxHEIGHT" of the game's window.
 window_size() {
     local WIDTH HEIGHT X Y SCREEN WINDOW
@@ -35,7 +24,7 @@ stop_game() {
 
 # expect_window <scale-in-config> <WIDTHxHEIGHT>
 expect_window() {
-    xv_start_game "$(game_with_scale "$1")"
+    xv_start_game "$(xv_game_with_scale "$1")"
     xv_wait_window 30
     local size
     size=$(window_size)
