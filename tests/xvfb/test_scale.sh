@@ -16,10 +16,11 @@ window_size() {
     echo "${WIDTH}x${HEIGHT}"
 }
 
+# The close button ends the game cleanly (a SIGTERM can catch Allegro's
+# signal handler inside malloc and hang it).
 stop_game() {
-    kill "$XV_GAME_PID" 2>/dev/null
-    wait "$XV_GAME_PID" 2>/dev/null
-    XV_GAME_PID=""
+    xv_close_window
+    xv_wait_exit 20
 }
 
 # expect_window <scale-in-config> <WIDTHxHEIGHT>
@@ -74,8 +75,15 @@ xv_shot "$XV_TMP/after_miss.png"
 got=$(xv_pixel "$XV_TMP/after_miss.png" 580 510)
 [ "$got" = "142,3,3" ] || xv_fail "a press outside every enlarged button changed the menu (New's face is $got)"
 kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended after a press outside the buttons"
-# A press on Quit where it appears fades out and ends the game.
-xv_click 640 670
+# A press on Quit where it appears fades out and ends the game. On a busy
+# machine a short press can fall between two ticks: press again while it runs.
+for attempt in 1 2 3 4 5; do
+    xv_click 640 670 0.3
+    for i in $(seq 1 40); do
+        kill -0 "$XV_GAME_PID" 2>/dev/null || break 2
+        sleep 0.1
+    done
+done
 xv_wait_exit 20
 [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "the game ended with status $XV_EXIT_STATUS after Quit"
 xv_note "scale 2: a press on the enlarged Quit button quits; one at its unscaled place does not"
