@@ -15,13 +15,20 @@ std::string fieldRecord(FieldType type, const std::string& text) {
     return record;
 }
 
-std::string readText(PACKFILE* stream) {
+bool readWholeText(PACKFILE* stream, std::string& text) {
+    text.clear();
     unsigned char header[3] = {0, 0, 0};
-    if (pack_fread(header, 3, stream) < 3) return std::string();
+    if (pack_fread(header, 3, stream) < 3) return false;
     const int length = header[1] * 255 + header[2];
-    std::string text(size_t(length), '\0');
+    text.assign(size_t(length), '\0');
     const long got = length > 0 ? pack_fread(&text[0], length, stream) : 0;
     text.resize(got > 0 ? size_t(got) : 0);
+    return got == length;
+}
+
+std::string readText(PACKFILE* stream) {
+    std::string text;
+    readWholeText(stream, text);
     return text;
 }
 

@@ -11,6 +11,7 @@ packages=(
   python3 python3-pil imagemagick
   abcmidi sox timidity freepats
   xvfb xdotool x11-apps x11-utils
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "game/data/MonsterType.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/SaturatingSum.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/FloatingText.h"
@@ -58,8 +59,8 @@ void Battle::createMonsters(const MonsterGroup& source) {
             monsters.push_back(monster);
             group.monsterX.push_back(entry < source.monsterX.size() ? source.monsterX[entry] : 0);
             group.monsterY.push_back(entry < source.monsterY.size() ? source.monsterY[entry] : 0);
-            gpReward += monster->stats->price;
-            xpReward += monster->stats->xp;
+            gpReward = saturatingSum(gpReward, monster->stats->price);
+            xpReward = saturatingSum(xpReward, monster->stats->xp);
         }
     }
 }

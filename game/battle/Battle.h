@@ -48,6 +48,9 @@ public:
     int xpReward = 0;
     int gpReward = 0;
     bool finished = false;
+    // The reward box closes on an Enter pressed after the victory: one still
+    // held from the tutorial or a confirmed target must be let go first.
+    bool enterUpSinceVictory = false;
     int tutorialAlpha = 0;
 
     explicit Battle(const MonsterGroup& group, const char* musicPath = "./data/music/battle.mid");

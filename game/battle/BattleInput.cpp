@@ -17,7 +17,8 @@ const int shortDelay = 5;
 }  // namespace
 
 void Battle::handleInput() {
-    if (phase == Victory && key[KEY_ENTER]) finished = true;
+    if (phase == Victory && !key[KEY_ENTER]) enterUpSinceVictory = true;
+    if (phase == Victory && key[KEY_ENTER] && enterUpSinceVictory) finished = true;
     if (phase == Tutorial && key[KEY_ENTER]) {
         phase = Command;
         game.tutorialPending = false;

@@ -82,6 +82,7 @@ void Battle::removeMonster(int index) {
 void Battle::checkVictory() {
     if (!monsters.empty() || phase == Victory) return;
     phase = Victory;
+    enterUpSinceVictory = !key[KEY_ENTER];
     if (party) {
         party->shareXp(xpReward);
         party->addGold(gpReward);

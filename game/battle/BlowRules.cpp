@@ -4,42 +4,62 @@
 #include <cstdlib>
 
 #include "game/battle/RandomTerm.h"
+#include "game/party/SaturatingSum.h"
 #include "game/party/StatBlock.h"
 
+// Every sum here saturates: table values may be as large as an int holds.
+// Each random draw is a statement of its own, so a seed gives the same
+// numbers whatever order a compiler evaluates an expression in.
+
+namespace {
+// d - (0..4) + (0..upTo - 1): the spread every roll ends with.
+int spread(int d, int downRange, int upRange) {
+    const int down = randomModulo(downRange);
+    d = saturatingDifference(d, down);
+    const int up = randomModulo(upRange);
+    return saturatingSum(d, up);
+}
+}  // namespace
+
 int rollAttackDamage(const StatBlock& attacker) {
-    int d = randomModulo(cappedSquare(attacker.luck) / 2 + 1) + attacker.str;
-    d -= randomModulo(5);
-    d += randomModulo(10);
-    return d;
+    const int d = saturatingSum(randomModulo(cappedSquare(attacker.luck) / 2 + 1), attacker.str);
+    return spread(d, 5, 10);
 }
 
 int rollSpecialDamage(const StatBlock& attacker) {
-    int k = attacker.clutch;
-    int d = randomModulo(cappedSquare(attacker.luck) / 2 + k + 1) + k + attacker.str;
-    d -= randomModulo(5);
-    d += randomModulo(10);
-    return d;
+    const int k = attacker.clutch;
+    const int range = saturatingSum(saturatingSum(cappedSquare(attacker.luck) / 2, k), 1);
+    const int d = saturatingSum(saturatingSum(randomModulo(range), k), attacker.str);
+    return spread(d, 5, 10);
 }
 
-int weakenedAmount(int amount) { return amount - amount / 4 - randomModulo(amount / 2 + 1); }
+int weakenedAmount(int amount) {
+    const int cut = randomModulo(amount / 2 + 1);
+    return saturatingDifference(saturatingDifference(amount, amount / 4), cut);
+}
 
-int rushedAmount(int amount) { return amount + amount / 4 + randomModulo(amount / 2 + 1); }
+int rushedAmount(int amount) {
+    const int extra = randomModulo(amount / 2 + 1);
+    return saturatingSum(saturatingSum(amount, amount / 4), extra);
+}
 
 int rollBaseBlock(const StatBlock& defender, int guard) {
-    int block = randomModulo(cappedSquare(defender.luck) + 1) + defender.def + guard;
-    block -= randomModulo(5);
-    block += randomModulo(5);
-    return block;
+    const int luckPart = randomModulo(cappedSquare(defender.luck) + 1);
+    const int block = saturatingSum(saturatingSum(luckPart, defender.def), guard);
+    return spread(block, 5, 5);
 }
 
 int blockForState(const StatBlock& defender, int block) {
-    if (defender.slowFlag) return block - block / 8 - randomModulo(block / 4 + 1);
-    if (defender.hasteFlag) return block + block / 8 + randomModulo(block / 4 + 1);
-    return block;
+    if (!defender.slowFlag && !defender.hasteFlag) return block;
+    const int change = randomModulo(block / 4 + 1);
+    if (defender.slowFlag) return saturatingDifference(saturatingDifference(block, block / 8), change);
+    return saturatingSum(saturatingSum(block, block / 8), change);
 }
 
+int angerMoved(int anger, int downRange, int upRange) { return spread(anger, downRange, upRange); }
+
 void angerAfterBlock(StatBlock& defender) {
-    defender.battleCounter = defender.battleCounter - randomModulo(15) + randomModulo(5);
+    defender.battleCounter = angerMoved(defender.battleCounter, 15, 5);
 }
 
 // m = net / maxHp * 200 + 1 in floating point, truncated. A block without
@@ -52,7 +72,8 @@ void angerAfterHurt(StatBlock& defender, int net) {
     if (m > INT_MAX) m = INT_MAX;
     if (m < 1.0) m = 1.0;
     int modulus = static_cast<int>(m);
-    defender.battleCounter = defender.battleCounter + r % modulus - randomModulo(4);
+    const int calming = randomModulo(4);
+    defender.battleCounter = saturatingDifference(saturatingSum(defender.battleCounter, r % modulus), calming);
 }
 
 bool rollAngerState(StatBlock& stats) {

@@ -15,6 +15,9 @@ int rushedAmount(int amount);
 int rollBaseBlock(const StatBlock& defender, int guard);
 // Then an eighth and up to a quarter less when Weak, as much more in Rush.
 int blockForState(const StatBlock& defender, int block);
+// Anger falls by 0..downRange - 1, then rises by 0..upRange - 1, in that
+// order of draws; every action changes anger this way.
+int angerMoved(int anger, int downRange, int upRange);
 // Anger after a blow: a blocked one calms a little; one that passes angers
 // in proportion to the share of the maximum hit points lost.
 void angerAfterBlock(StatBlock& defender);

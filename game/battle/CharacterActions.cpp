@@ -6,6 +6,7 @@
 #include "game/battle/Monster.h"
 #include "game/battle/RandomTerm.h"
 #include "game/party/Character.h"
+#include "game/party/SaturatingSum.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
 
@@ -36,7 +37,7 @@ void Character::attack(Monster* monster) {
     }
     monster->takeBlow(d);
     endTurn();
-    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(15);
+    s.battleCounter = angerMoved(s.battleCounter, 5, 15);
 }
 
 // Costs up to half the member's current hit points (seven eighths in Rush),
@@ -46,8 +47,8 @@ void Character::special(Monster* monster) {
     StatBlock& s = *stats;
     showPopUp(0, "Special!", colour::green, actionWordTicks);
     int d = rollSpecialDamage(s);
-    if (s.slowFlag) d -= randomModulo(d / 2 + 1);
-    if (s.hasteFlag) d += randomModulo(d / 2 + 1);
+    if (s.slowFlag) d = saturatingDifference(d, randomModulo(d / 2 + 1));
+    if (s.hasteFlag) d = saturatingSum(d, randomModulo(d / 2 + 1));
     monster->takeBlow(d);
     int h = s.hp / 2;
     int cost = randomModulo(h + 1) < h ? randomModulo(h + 1) : h;
@@ -55,15 +56,15 @@ void Character::special(Monster* monster) {
     if (s.slowFlag) cost = weakenedAmount(cost);
     if (s.hasteFlag) cost = rushedAmount(cost);
     if (cost < 0) cost = 0;
-    s.hp -= cost;
+    s.hp = saturatingDifference(s.hp, cost);
     showNumber(this, cost, colour::red, actionWordTicks);
     endTurn();
-    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(20);
+    s.battleCounter = angerMoved(s.battleCounter, 5, 20);
 }
 
 void Character::taunt() {
     showPopUp(1, "Taunt!", colour::cyan, actionWordTicks);
-    stats->battleCounter = stats->battleCounter - randomModulo(15) + randomModulo(15);
+    stats->battleCounter = angerMoved(stats->battleCounter, 15, 15);
     endTurn();
 }
 
@@ -72,11 +73,11 @@ void Character::defend() {
     endTurn();
     s.barBonus = static_cast<float>(-0.01 * randomModulo(10));
     int heal = randomModulo(s.maxHp / 7 + 1);
-    s.hp += heal;
+    s.hp = saturatingSum(s.hp, heal);
     showNumber(this, heal, colour::green, numberTicks);
     if (s.hp > s.maxHp) s.hp = s.maxHp;
-    s.guard = randomModulo(s.def + 1) + s.def / 10;
-    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(5);
+    s.guard = saturatingSum(randomModulo(saturatingSum(s.def, 1)), s.def / 10);
+    s.battleCounter = angerMoved(s.battleCounter, 5, 5);
 }
 
 void Character::endTurn() {
@@ -92,7 +93,7 @@ void Character::endTurn() {
 void Character::takeBlow(int raw) {
     StatBlock& s = *stats;
     int block = blockForState(s, rollBaseBlock(s, s.guard));
-    int net = raw - block;
+    int net = saturatingDifference(raw, block);
     if (net <= 0) {
         net = 0;
         angerAfterBlock(s);
@@ -103,5 +104,5 @@ void Character::takeBlow(int raw) {
         showNumber(this, net, colour::white, numberTicks);
         angerAfterHurt(s, net);
     }
-    s.hp -= net;
+    s.hp = saturatingDifference(s.hp, net);
 }

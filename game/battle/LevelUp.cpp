@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "game/party/Character.h"
+#include "game/party/SaturatingSum.h"
 #include "game/shell/Colours.h"
 
 namespace {
@@ -18,10 +19,10 @@ void Character::levelUp() {
         return;
     }
     s.level += 1;
-    s.xpNext += s.level * s.level * 10;
+    s.xpNext = saturatingSum(s.xpNext, s.level * s.level * 10);
     showPopUp(1, "Level up!", colour::yellow, 500);
-    s.maxHp += rand() % 25 + 5;
-    s.maxMp += rand() % 10;
+    s.maxHp = saturatingSum(s.maxHp, rand() % 25 + 5);
+    s.maxMp = saturatingSum(s.maxMp, rand() % 10);
     s.hp = s.maxHp;
     s.mp = s.maxMp;
     // LUCK rises only when the first of four coin flips is 1 and the others 0.
@@ -29,9 +30,9 @@ void Character::levelUp() {
     flips -= rand() % 2;
     flips -= rand() % 2;
     flips -= rand() % 2;
-    s.luck += std::max(0, flips);
-    s.clutch += rand() % 4;
+    s.luck = saturatingSum(s.luck, std::max(0, flips));
+    s.clutch = saturatingSum(s.clutch, rand() % 4);
     s.speed = static_cast<float>(s.speed + (rand() % 50) * 0.0005);
-    s.str += rand() % 10;
-    s.def += rand() % 10;
+    s.str = saturatingSum(s.str, rand() % 10);
+    s.def = saturatingSum(s.def, rand() % 10);
 }

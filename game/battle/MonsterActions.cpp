@@ -5,6 +5,7 @@
 #include "game/battle/Monster.h"
 #include "game/battle/RandomTerm.h"
 #include "game/party/Character.h"
+#include "game/party/SaturatingSum.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
@@ -36,7 +37,7 @@ void Monster::attackMember(Character* member) {
         showPopUp(0, "Attack!", colour::red, actionWordTicks);
     }
     member->takeBlow(d);
-    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(15);
+    s.battleCounter = angerMoved(s.battleCounter, 5, 15);
 }
 
 void Monster::specialOnMember(Character* member) {
@@ -47,11 +48,11 @@ void Monster::specialOnMember(Character* member) {
     if (s.slowFlag) cost = weakenedAmount(cost);
     if (s.hasteFlag) cost = rushedAmount(cost);
     if (cost < 0) cost = 0;
-    s.hp -= cost;
+    s.hp = saturatingDifference(s.hp, cost);
     char number[16];
     snprintf(number, sizeof number, "%d", cost);
     showPopUp(1, number, colour::red, actionWordTicks);
-    s.battleCounter = s.battleCounter - randomModulo(5) + randomModulo(20);
+    s.battleCounter = angerMoved(s.battleCounter, 5, 20);
 }
 
 // A draw is rand() % (h + 1) - rand() % (t + 1) with h = hp / 2, t = hp / 3;
@@ -74,7 +75,7 @@ void Monster::takeBlow(int raw) {
     int block = rollBaseBlock(s, 0);
     // A beaten monster still fading takes nothing: the roll is discarded.
     if (s.hp <= 0) return;
-    int net = raw - blockForState(s, block);
+    int net = saturatingDifference(raw, blockForState(s, block));
     if (net <= 0) {
         net = 0;
         angerAfterBlock(s);
@@ -86,7 +87,7 @@ void Monster::takeBlow(int raw) {
         angerAfterHurt(s, net);
         playSoundEffect(game.hitSound);
     }
-    s.hp -= net;
+    s.hp = saturatingDifference(s.hp, net);
     if (s.hp <= 0) playSoundEffect(game.dieSound);
 }
 
@@ -95,5 +96,5 @@ void Monster::taunted(int luck) {
     if (p < 0) p = 0;
     if (p > 100) p = 100;
     if (rand() % 100 < p + 35) stats->timeBar = static_cast<float>(-(rand() % 100));
-    stats->battleCounter += rand() % 25 + 5;
+    stats->battleCounter = saturatingSum(stats->battleCounter, rand() % 25 + 5);
 }

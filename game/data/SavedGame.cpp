@@ -2,46 +2,61 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <iterator>
+#include <utility>
+#include <vector>
 
-#include "common/RecordStream.h"
 #include "game/data/Item.h"
+#include "game/data/SavedGameRecord.h"
 #include "game/menu/GameMenu.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
 #include "game/world/MapArea.h"
 
 namespace {
 
-void putText(std::string& out, const std::string& text) { out += fieldRecord(Plain, text); }
-void putInt(std::string& out, int value) { putText(out, std::to_string(value)); }
-
 int idOf(const Item* item) { return item ? item->id : 0; }
 
-void putMember(std::string& out, const Character& member) {
+SavedMember savedMember(const Character& member) {
     const StatBlock& s = *member.stats;
-    putText(out, "PLAYER");
-    putText(out, s.spriteFile);
-    putText(out, s.name);
-    for (int value : {s.hp, s.maxHp, s.mp, s.maxMp, s.str, s.def}) putInt(out, value);
-    putInt(out, 0);  // a member's base MDEF is always 0 and not stored
-    putInt(out, s.luck);
-    putInt(out, s.clutch);
-    // Rounded, so that a speed made from 29 hundredths comes back as 29.
-    putInt(out, static_cast<int>(std::lround(s.speed * 100.0)));
-    for (int value : {s.level, s.xp, s.xpNext}) putInt(out, value);
-    for (const Item* worn : {member.weapon, member.armour, member.helmet, member.shield, member.accessory})
-        putInt(out, idOf(worn));
+    SavedMember saved;
+    saved.spriteFile = s.spriteFile;
+    saved.name = s.name;
+    // A member's base MDEF is always 0 and not stored. The speed is rounded,
+    // so that a speed made from 29 hundredths comes back as 29.
+    const int speed = static_cast<int>(std::lround(s.speed * 100.0));
+    const int numbers[13] = {s.hp,  s.maxHp, s.mp,  s.maxMp, s.str, s.def, 0,
+                             s.luck, s.clutch, speed, s.level, s.xp, s.xpNext};
+    std::copy(std::begin(numbers), std::end(numbers), saved.numbers);
+    const Item* worn[5] = {member.weapon, member.armour, member.helmet, member.shield, member.accessory};
+    for (int slot = 0; slot < 5; ++slot) saved.worn[slot] = idOf(worn[slot]);
+    return saved;
 }
 
-void putItems(std::string& out, const Party& party) {
-    putText(out, "ITEMS");
-    putInt(out, static_cast<int>(party.consumables.size() + party.weapons.size() + party.armourPieces.size()));
-    for (const auto* list : {&party.consumables, &party.weapons, &party.armourPieces})
-        for (const Item* item : *list) putInt(out, idOf(item));
+SavedGameRecord currentGame() {
+    SavedGameRecord record;
+    if (game.mapArea) {
+        record.areaFile = game.mapArea->fileName;
+        game.mapArea->leaderTile(record.col, record.row);
+    }
+    record.areaIndex = game.areaIndex;
+    record.tutorialPending = game.tutorialPending;
+    if (const Party* party = game.party) {
+        record.gold = party->gold;
+        record.leaderIndex = party->leaderIndex();
+        for (const Character* member : party->members) record.members.push_back(savedMember(*member));
+        for (const auto* list : {&party->consumables, &party->weapons, &party->armourPieces})
+            for (const Item* item : *list) record.itemIds.push_back(idOf(item));
+    }
+    record.storyStage = game.storyStage;
+    record.openedChests = game.openedChests;
+    record.startedScenes = game.startedScenes;
+    return record;
 }
 
 bool writeAll(const char* path, const std::string& bytes) {
@@ -52,64 +67,61 @@ bool writeAll(const char* path, const std::string& bytes) {
     return pack_fclose(file) == 0 && written;
 }
 
-void readMember(PACKFILE* file, Party& party) {
-    const std::string spriteFile = readText(file);
-    const std::string name = readText(file);
-    int values[13];
-    for (int& value : values) value = readInt(file);
+// A member's sheet as the member would load it: the stored path, cut to its field.
+bool sheetLoads(const std::string& spriteFile) {
+    StatBlock cut;
+    cut.setSpriteFile(spriteFile.c_str());
+    return pictureLoads(cut.spriteFile);
+}
+
+// Every member has a sheet that loads; a game needs one member at least.
+bool membersArePlayable(const SavedGameRecord& record) {
+    if (record.members.empty()) return false;
+    for (const SavedMember& member : record.members)
+        if (!sheetLoads(member.spriteFile)) return false;
+    return true;
+}
+
+Character* newMember(const SavedMember& saved) {
+    const int* n = saved.numbers;
     Character* member = new Character;
-    member->initialise(spriteFile.c_str(), name.c_str(), values[0], values[1], values[2], values[3],
-                       values[4], values[5], values[6], values[7], values[8], values[9], values[10],
-                       values[11], values[12]);
-    for (int slot = 0; slot < 5; ++slot) {
-        const int id = readInt(file);
+    member->initialise(saved.spriteFile.c_str(), saved.name.c_str(), n[0], n[1], n[2], n[3], n[4], n[5],
+                       n[6], n[7], n[8], n[9], n[10], n[11], n[12]);
+    for (int id : saved.worn)
         if (id != 0) member->equipById(id);
-    }
-    party.addMember(member);
+    return member;
 }
 
-void readItems(PACKFILE* file, Party& party) {
-    const int count = readInt(file);
-    for (int i = 0; i < count && !pack_feof(file); ++i) party.addById(readInt(file));
+void restoreParty(const SavedGameRecord& record, Party& party) {
+    party.addGold(record.gold);
+    for (const SavedMember& saved : record.members) party.addMember(newMember(saved));
+    for (int id : record.itemIds) party.addById(id);
+    party.setLeaderByIndex(record.leaderIndex);
 }
 
-void readSections(PACKFILE* file, Party& party) {
-    while (!pack_feof(file)) {
-        const std::string tag = readText(file);
-        if (tag == "PLAYER") {
-            readMember(file, party);
-        } else if (tag == "BATTLE") {
-            if (readInt(file) == 0) game.tutorialPending = false;
-        } else if (tag == "ITEMS") {
-            readItems(file, party);
-        }
-    }
+// The progress of the story is the file's alone: a new game after a game
+// over starts the story over.
+struct StoryProgress {
+    int storyStage;
+    std::vector<int> openedChests;
+    std::vector<std::pair<std::string, int>> startedScenes;
+    bool tutorialPending;
+};
+
+StoryProgress currentStory() {
+    return {game.storyStage, game.openedChests, game.startedScenes, game.tutorialPending};
+}
+
+void setStory(const StoryProgress& story) {
+    game.storyStage = story.storyStage;
+    game.openedChests = story.openedChests;
+    game.startedScenes = story.startedScenes;
+    game.tutorialPending = story.tutorialPending;
 }
 
 }  // namespace
 
-std::string savedGameBytes() {
-    std::string out;
-    const Party* party = game.party;
-    int col = 0, row = 0;
-    if (game.mapArea) game.mapArea->leaderTile(col, row);
-    putText(out, game.mapArea ? game.mapArea->fileName : "");
-    putInt(out, col);
-    putInt(out, row);
-    putInt(out, game.areaIndex);
-    putInt(out, party ? party->gold : 0);
-    putInt(out, party ? party->leaderIndex() : 0);
-    if (party)
-        for (const Character* member : party->members) putMember(out, *member);
-    putText(out, "BATTLE");
-    putInt(out, game.tutorialPending ? 1 : 0);
-    if (party) putItems(out, *party);
-    else {
-        putText(out, "ITEMS");
-        putInt(out, 0);
-    }
-    return out;
-}
+std::string savedGameBytes() { return savedGameRecordBytes(currentGame()); }
 
 bool saveGame(const char* path) {
     const std::string temporary = std::string(path) + ".tmp";
@@ -124,31 +136,30 @@ bool saveGame(const char* path) {
     return true;
 }
 
-void loadGame(const char* path) {
+LoadResult loadGame(const char* path) {
     PACKFILE* file = pack_fopen(path, "r");
-    if (!file) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        allegro_message("ERROR:  Could not find/open '%s'", path);
-        exit(0);
-    }
+    if (!file) return LoadResult::Missing;
+    SavedGameRecord record;
+    const bool whole = readSavedGameRecord(file, record);
+    pack_fclose(file);
+    if (!whole || !membersArePlayable(record)) return LoadResult::Damaged;
     if (!game.party) game.party = new Party;
-    Party& party = *game.party;
-    const std::string areaFile = readText(file);
+    // The area shows the chests of the saved story as opened.
+    const StoryProgress before = currentStory();
+    setStory({record.storyStage, record.openedChests, record.startedScenes, record.tutorialPending});
+    MapArea* area = MapArea::loadIfPossible(record.areaFile.c_str());
+    if (!area) {
+        setStory(before);
+        return LoadResult::Damaged;
+    }
     delete game.mapArea;
-    game.mapArea = new MapArea(areaFile.c_str());
-    const int col = readInt(file);
-    const int row = readInt(file);
+    game.mapArea = area;
     // An index outside the area table keeps the one the map area set.
-    const int areaIndex = readInt(file);
-    if (areaIndex >= 0 && areaIndex <= 3) game.areaIndex = areaIndex;
-    party.addGold(readInt(file));
-    const int leaderIndex = readInt(file);
-    game.tutorialPending = true;
-    readSections(file, party);
-    party.setLeaderByIndex(leaderIndex);
-    game.mapArea->placeLeader(col, row);
+    if (record.areaIndex >= 0 && record.areaIndex <= 3) game.areaIndex = record.areaIndex;
+    restoreParty(record, *game.party);
+    game.mapArea->placeLeader(record.col, record.row);
     // Every game, new or loaded, gets a fresh in-game menu for its party.
     delete game.gameMenu;
     game.gameMenu = new GameMenu(game.party);
-    pack_fclose(file);
+    return LoadResult::Loaded;
 }

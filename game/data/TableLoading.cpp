@@ -3,6 +3,7 @@
 // cut off by the end of the file reads its missing fields as empty texts and 0.
 #include <allegro.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/RecordStream.h"
@@ -67,6 +68,13 @@ MonsterType* readMonster(PACKFILE* stream) {
     return type;
 }
 
+// Battle positions beyond any screen are pulled in to this range, so that a
+// position plus a picture's size, or the distance of two monsters, never
+// leaves the integer range.
+constexpr int farthestPosition = 1 << 15;
+
+int battlePosition(int value) { return std::clamp(value, -farthestPosition, farthestPosition); }
+
 MonsterGroup* readGroup(PACKFILE* stream) {
     MonsterGroup* group = new MonsterGroup;
     group->id = readInt(stream);
@@ -75,8 +83,8 @@ MonsterGroup* readGroup(PACKFILE* stream) {
     for (int i = 0; i < count && !endOfData(stream); ++i) {
         // The three lists keep equal lengths even when the file ends mid-entry.
         group->monsterIds.push_back(readInt(stream));
-        group->monsterX.push_back(readInt(stream));
-        group->monsterY.push_back(readInt(stream));
+        group->monsterX.push_back(battlePosition(readInt(stream)));
+        group->monsterY.push_back(battlePosition(readInt(stream)));
     }
     return group;
 }

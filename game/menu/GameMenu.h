@@ -41,6 +41,10 @@ public:
     bool canGoLeft = false, canGoRight = false;
     // Whether the last Y in the save prompt wrote the save.
     bool saveSucceeded = false;
+    // R, Esc and Q step back one level per press: a back key that has acted
+    // acts again only once it has been let go (the map's Esc that opened the
+    // menu counts too). 0 when none is held.
+    int heldBackKey = 0;
 
     explicit GameMenu(Party* party);
     ~GameMenu();
@@ -49,6 +53,11 @@ public:
 
     // The map opens the menu: remember where the leader stood.
     void rememberLeader();
+    // Forgets the back key that has acted once it is up.
+    void noteBackKeysReleased();
+    // The back key is down and may act; acting on it is marked with tookBackKey.
+    bool backKey(int code) const;
+    void tookBackKey(int code) { heldBackKey = code; }
     void clearParticles();
     void openShop(const std::vector<Item*>& stock, const char* greeting);
 
@@ -74,6 +83,7 @@ private:
     void readSavePromptKeys();
     void readGameOverKeys();
     void handleMainMenu();
+    void handleQuitPrompt();
     void handleItemList();
     void handleChooseUser();
     void handleEquipList();

@@ -12,10 +12,10 @@ namespace {
 bool isTradeList(MenuMode mode) { return mode == BuyList || mode == SellList; }
 
 // The cursor entry stays on the top row while the list allows; near the end
-// the last ten entries are shown.
-int firstShownEntry(int cursor, int count) {
-    if (cursor + 10 <= count) return cursor;
-    if (count >= 10) return count - 10;
+// the last rows entries are shown.
+int firstShownEntry(int cursor, int count, int rows) {
+    if (cursor + rows <= count) return cursor;
+    if (count >= rows) return count - rows;
     return 0;
 }
 
@@ -25,6 +25,8 @@ void GameMenu::drawListPanel(BITMAP* bitmap, int x0, int y0) {
     if (game.state == SavePrompt) return;
     // The game-over screen has no buttons to press but Enter.
     if (game.state == GameOver || game.state == GameOverFade) return;
+    // The quit question has its own texts, like the save prompt.
+    if (mode == QuitPrompt) return;
     if (mode == MainMenu) {
         drawHotkeyLabel(bitmap, "Item", x0 + 5, y0 + 5);
         drawHotkeyLabel(bitmap, "Equip", x0 + 5, y0 + 15);
@@ -53,10 +55,10 @@ void GameMenu::drawListEntries(BITMAP* bitmap, int x0, int y0) const {
     const int count = static_cast<int>(listItems.size());
     const int rows = isTradeList(mode) ? 9 : 10;
     const int headingOffset = isTradeList(mode) ? 10 : 0;
-    int k = 0;
-    for (int index = firstShownEntry(cursor, count); index < count && index < cursor + rows;
-         ++index, ++k)
-        drawListEntry(bitmap, index, x0, y0 + 4 + 10 * k + headingOffset);
+    // Never more rows than the box holds (the trade lists give one to their heading).
+    const int first = firstShownEntry(cursor, count, rows);
+    for (int k = 0; k < rows && first + k < count; ++k)
+        drawListEntry(bitmap, first + k, x0, y0 + 4 + 10 * k + headingOffset);
 }
 
 void GameMenu::drawListEntry(BITMAP* bitmap, int index, int x0, int y) const {

@@ -22,7 +22,8 @@ void GameMenu::draw(BITMAP* bitmap) {
     drawBoxes(bitmap, x0, y0);
     drawListPanel(bitmap, x0, y0);
     if (showInfoBox) infoBox->draw(bitmap);
-    if (game.state == SavePrompt || game.state == GameOver || game.state == GameOverFade)
+    if (game.state == SavePrompt || game.state == GameOver || game.state == GameOverFade ||
+        mode == QuitPrompt)
         drawPromptTexts(bitmap, x0, y0);
     else if (mode != ShopMenu)
         drawStatusPanel(bitmap);
@@ -43,6 +44,12 @@ void GameMenu::drawBoxes(BITMAP* bitmap, int x0, int y0) const {
 }
 
 void GameMenu::drawPromptTexts(BITMAP* bitmap, int x0, int y0) const {
+    if (game.state == InMenu && mode == QuitPrompt) {
+        drawShadowText(bitmap, "Quit Game?", colour::yellow, x0 + 65, y0 - 10);
+        drawHotkeyLabel(bitmap, "Yes", x0 + 45, y0 + 50);
+        drawHotkeyLabel(bitmap, "No", x0 + 135, y0 + 50);
+        return;
+    }
     if (game.state == SavePrompt) {
         if (mode == MainMenu) {
             drawShadowText(bitmap, "Save Game?", colour::yellow, x0 + 65, y0 - 10);

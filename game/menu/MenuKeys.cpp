@@ -16,6 +16,7 @@ const int memberChangeDelay = 15;
 
 // Keys are read once more than inputDelay ticks have passed since the last read.
 void GameMenu::readKeys() {
+    noteBackKeysReleased();
     if (game.state == RunningSequence) return;
     if (std::abs(tickCounter - lastInputTick) <= inputDelay) return;
     inputDelay = 0;
@@ -25,37 +26,61 @@ void GameMenu::readKeys() {
     if (game.state == GameOver) readGameOverKeys();
 }
 
+void GameMenu::noteBackKeysReleased() {
+    if (heldBackKey != 0 && !key[heldBackKey]) heldBackKey = 0;
+}
+
+bool GameMenu::backKey(int code) const { return key[code] && code != heldBackKey; }
+
 // Each handler runs only if the mode still has its value when its turn
-// comes, so a handler that changes the mode hands over in the same tick.
+// comes, so a handler that changes the mode hands over in the same tick;
+// a back key, having acted, does not act again in the next handler.
 void GameMenu::readMenuKeys() {
     if (mode == ChooseUser) handleChooseUser();
     if (mode == MainMenu) handleMainMenu();
+    if (mode == QuitPrompt) handleQuitPrompt();
     if (mode == ItemList) handleItemList();
     if (mode == EquipList) handleEquipList();
     if (shopOpen) handleShop();
     handleMemberChange();
 }
 
-// The keys are tested one after the other, so several held keys all act.
+// One key acts per tick, the first held in this order: with R and I held
+// together the menu must not return to the map and open the item list.
 void GameMenu::handleMainMenu() {
-    if (key[KEY_R]) returnToMap();
+    // Esc returns to the game like R; quitting is Q's, and Q asks first.
+    if (backKey(KEY_R) || backKey(KEY_ESC)) {
+        tookBackKey(backKey(KEY_R) ? KEY_R : KEY_ESC);
+        returnToMap();
+        return;
+    }
     if (key[KEY_I]) {
         mode = ItemList;
         listItems = party->distinctConsumables();
         cursor = 0;
         showInfoBox = true;
+        return;
     }
     if (key[KEY_E]) {
         startTabs(EquipList, 5);
         listItems = party->distinctEquipment();
         cursor = 0;
         showInfoBox = true;
+        return;
     }
-    if (key[KEY_Q] || key[KEY_ESC]) game.quitRequested = true;
-    if (key[KEY_P] && shownCharacter && !shownCharacter->isDown()) party->leader = shownCharacter;
+    if (backKey(KEY_Q)) {
+        tookBackKey(KEY_Q);
+        mode = QuitPrompt;
+        return;
+    }
+    if (key[KEY_P] && shownCharacter && !shownCharacter->isDown()) {
+        party->leader = shownCharacter;
+        return;
+    }
     if (key[KEY_L] && shownCharacter) {
         inputDelay = 10;
         shownCharacter->levelUp();
+        return;
     }
     const int slotKeys[3] = {KEY_1, KEY_2, KEY_3};
     for (int slot = 0; slot < 3; ++slot) {
@@ -64,6 +89,19 @@ void GameMenu::handleMainMenu() {
         returnMode = MainMenu;
         selectedItem = tabs[slot].item;
         inputDelay = memberChangeDelay;
+        return;
+    }
+}
+
+// Y ends the program; N, R or Esc go back to the main menu.
+void GameMenu::handleQuitPrompt() {
+    if (key[KEY_Y]) {
+        game.quitRequested = true;
+    } else if (key[KEY_N]) {
+        mode = MainMenu;
+    } else if (backKey(KEY_R) || backKey(KEY_ESC)) {
+        tookBackKey(backKey(KEY_R) ? KEY_R : KEY_ESC);
+        mode = MainMenu;
     }
 }
 
@@ -76,7 +114,8 @@ void GameMenu::startTabs(MenuMode after, int tabCount) {
 
 void GameMenu::handleItemList() {
     inputDelay = listKeyDelay;
-    if (key[KEY_R]) {
+    if (backKey(KEY_R)) {
+        tookBackKey(KEY_R);
         mode = MainMenu;
         listItems.clear();
         showInfoBox = false;
@@ -97,7 +136,8 @@ void GameMenu::handleItemList() {
 
 void GameMenu::handleChooseUser() {
     inputDelay = listKeyDelay;
-    if (key[KEY_R]) {
+    if (backKey(KEY_R)) {
+        tookBackKey(KEY_R);
         mode = returnMode;
         if (returnMode == MainMenu) selectedItem = nullptr;
     }
@@ -113,7 +153,8 @@ void GameMenu::handleChooseUser() {
 
 void GameMenu::handleEquipList() {
     inputDelay = listKeyDelay;
-    if (key[KEY_R]) {
+    if (backKey(KEY_R)) {
+        tookBackKey(KEY_R);
         startTabs(MainMenu, 3);
         listItems.clear();
         selectedItem = nullptr;

@@ -26,7 +26,8 @@ void GameMenu::handleShop() {
 }
 
 void GameMenu::handleShopMenu() {
-    if (key[KEY_Q] || key[KEY_R]) {
+    if (backKey(KEY_Q) || backKey(KEY_R)) {
+        tookBackKey(backKey(KEY_Q) ? KEY_Q : KEY_R);
         mode = MainMenu;
         returnToMap();
         shopOpen = false;
@@ -47,7 +48,8 @@ void GameMenu::handleShopMenu() {
 }
 
 void GameMenu::handleBuyList() {
-    if (key[KEY_Q] || key[KEY_R]) {
+    if (backKey(KEY_Q) || backKey(KEY_R)) {
+        tookBackKey(backKey(KEY_Q) ? KEY_Q : KEY_R);
         mode = ShopMenu;
         inputDelay = leaveListDelay;
         infoBox->setText("Thank you for your time!");
@@ -61,7 +63,8 @@ void GameMenu::handleBuyList() {
 }
 
 void GameMenu::handleSellList() {
-    if (key[KEY_Q] || key[KEY_R]) {
+    if (backKey(KEY_Q) || backKey(KEY_R)) {
+        tookBackKey(backKey(KEY_Q) ? KEY_Q : KEY_R);
         mode = ShopMenu;
         inputDelay = leaveListDelay;
         infoBox->setText("An excellent trade!");

@@ -12,3 +12,11 @@ inline int32_t saturatingSum(int32_t a, int32_t b) {
     if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(sum);
 }
+
+// a - b, held inside the range the same way (b may be the most negative int).
+inline int32_t saturatingDifference(int32_t a, int32_t b) {
+    const int64_t difference = static_cast<int64_t>(a) - b;
+    if (difference > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (difference < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(difference);
+}

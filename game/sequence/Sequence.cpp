@@ -24,7 +24,7 @@ void Sequence::read(PACKFILE* file) {
 }
 
 void Sequence::update() {
-    if (game.state == RunningSequence && tickCounter != lastTick) {
+    if (running && game.state == RunningSequence && tickCounter != lastTick) {
         lastTick = tickCounter;
         runNextCommand();
     }
@@ -33,11 +33,18 @@ void Sequence::update() {
 
 void Sequence::checkTrigger() {
     if (triggerKind != 0 || !hasTriggerName || !game.mapArea) return;
+    // One scene at a time: another scene of the area already holds the game.
+    if (game.state == RunningSequence) return;
     const MapPerson* person = game.mapArea->talkingTo;
     if (!person || triggerName != person->nameText()) return;
     if (storyHasPassed()) return;
     rememberStart();
-    savedState = game.state;
+    begin(game.state);
+}
+
+void Sequence::begin(int fromState) {
+    savedState = fromState;
+    running = true;
     game.state = RunningSequence;
 }
 
@@ -77,6 +84,7 @@ void Sequence::runNextCommand() {
         step(command);
         return;
     }
+    running = false;
     game.state = savedState;
 }
 

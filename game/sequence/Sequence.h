@@ -19,6 +19,9 @@ public:
     int savedState = 0;
     int lastTick = 0;
     int waitStart = 0;
+    // Started by its trigger and not yet finished: only this scene steps
+    // while the game is in the sequence state.
+    bool running = false;
 
     // Reads one sequence record of a map area file. A command count larger
     // than the file holds stops at the end of the file.
@@ -28,6 +31,9 @@ public:
     void update();
     void checkTrigger();
     void runNextCommand();
+    // Starts the scene: the game enters the sequence state and comes back to
+    // fromState when every command is done.
+    void begin(int fromState);
 
 private:
     void step(SequenceCommand& command);

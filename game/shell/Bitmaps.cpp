@@ -4,14 +4,21 @@
 #include <cstdlib>
 #include <cwchar>
 
+namespace {
+
+[[noreturn]] BITMAP* endWithMissingPicture(const char* path) {
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("ERROR:  Could not find/open '%s'", path);
+    exit(0);
+}
+
+}  // namespace
+
+BITMAP* (*missingPicture)(const char* path) = endWithMissingPicture;
+
 BITMAP* loadBitmapOrDie(const char* path, RGB* palette) {
     BITMAP* bitmap = load_bitmap(path, palette);
-    if (!bitmap) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        allegro_message("ERROR:  Could not find/open '%s'", path);
-        exit(0);
-    }
-    return bitmap;
+    return bitmap ? bitmap : missingPicture(path);
 }
 
 BITMAP* createBitmapOrDie(int width, int height) {
@@ -38,4 +45,10 @@ void fillBitmap(BITMAP* bitmap, int colour) {
     for (int y = bitmap->ct; y < bitmap->cb; ++y)
         std::wmemset(reinterpret_cast<wchar_t*>(bitmap->line[y]) + bitmap->cl, static_cast<wchar_t>(colour),
                      width);
+}
+
+bool pictureLoads(const char* path) {
+    BITMAP* bitmap = load_bitmap(path, nullptr);
+    destroyBitmapIfAny(bitmap);
+    return bitmap != nullptr;
 }

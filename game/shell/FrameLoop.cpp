@@ -59,16 +59,19 @@ void drawBattle(BITMAP* bitmap) {
 
 // --- The tick, state by state ---------------------------------------------
 
-// M or Esc opens the in-game menu. Esc must be released first, or the menu
-// would read it as Quit Game; Allegro's input thread refreshes key[]. A map
-// tick that has just started a battle, a talk or a teleport keeps its state.
+// M or Esc opens the in-game menu. The Esc that opened it, or that closed
+// it, acts again only once let go: the menu's Esc returns to the game, and a
+// held Esc must not flick between the two. A map tick that has just started a
+// battle, a talk or a teleport keeps its state.
 void openMenuOnKey() {
     if (game.state != Walking || !game.gameMenu) return;
-    if (!key[KEY_M] && !key[KEY_ESC]) return;
-    while (key[KEY_ESC]) {
-    }
+    GameMenu& menu = *game.gameMenu;
+    menu.noteBackKeysReleased();
+    const bool escape = menu.backKey(KEY_ESC);
+    if (!key[KEY_M] && !escape) return;
+    if (escape) menu.tookBackKey(KEY_ESC);
     game.state = InMenu;
-    game.gameMenu->rememberLeader();
+    menu.rememberLeader();
 }
 
 void updateWalking() {

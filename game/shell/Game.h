@@ -16,7 +16,7 @@ class MapArea;
 class Party;
 class MessageBox;
 class MonsterType;
-class MonsterGroup;
+struct MonsterGroup;
 class Item;
 class Battle;
 class GameMenu;
@@ -65,6 +65,8 @@ struct Game {
     GameMenu* gameMenu = nullptr;
     int idleSince = 0;
     int titleChoice = -1;
+    // Shown on the title menu after New or Load could not start a game.
+    std::string titleMessage;
 
     // Stops the current music and starts the current area's own.
     void enterAreaMusic();

@@ -10,6 +10,7 @@
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
+#include "game/battle/BattleMusic.h"
 #include "game/data/SavedGame.h"
 
 const char* const titleDescription =
@@ -18,10 +19,17 @@ const char* const creditLine = "Frostmoot06: Ambergate  -  made by the Frostmoot
 
 namespace {
 
+// The top of the message panel, below the Quit button.
+const int titleMessageTop = 362;
+
 // The title screen leaves by itself after this many ticks without Enter.
 const int idleTicks = 1200;
 
 enum TitleChoice { NoChoice = -1, NewGame = 0, LoadGame = 1, QuitGame = 2 };
+
+const char* const noSavedGame = "No saved game yet.";
+const char* const damagedSavedGame = "The saved game is damaged.";
+const char* const newGameMissing = "The new game's file is missing or damaged.";
 
 RLE_SPRITE* logoRuns = nullptr;
 BITMAP* logoRunsSource = nullptr;
@@ -34,7 +42,15 @@ void drawLogo(BITMAP* bitmap) {
 }
 
 // Starts the game kept in the file; the frame loop has already set Walking.
-void startGameFrom(const char* path) { loadGame(path); }
+// A file that cannot start a game leaves the title menu up, with the message
+// for what went wrong and the title music again; the file is not touched.
+void startGameFrom(const char* path, const char* missing, const char* damaged) {
+    const LoadResult result = loadGame(path);
+    if (result == LoadResult::Loaded) return;
+    game.state = TitleMenu;
+    game.titleMessage = result == LoadResult::Missing ? missing : damaged;
+    playLoopingMusic(game.music);
+}
 
 void carryOutChoice() {
     position_mouse(0, 0);
@@ -42,8 +58,8 @@ void carryOutChoice() {
     game.state = Walking;
     stop_midi();
     switch (game.titleChoice) {
-        case NewGame: startGameFrom("./data/tally_new.dat"); break;
-        case LoadGame: startGameFrom("./data/tally_old.dat"); break;
+        case NewGame: startGameFrom("./data/tally_new.dat", newGameMissing, newGameMissing); break;
+        case LoadGame: startGameFrom("./data/tally_old.dat", noSavedGame, damagedSavedGame); break;
         case QuitGame:
             game.state = TitleMenu;
             game.quitRequested = true;
@@ -90,9 +106,23 @@ void updateTitleMenu() {
         if (game.titleChoice == NoChoice && button->pressed) {
             game.fadeDirection = FadeOut;
             game.titleChoice = i;
+            game.titleMessage.clear();
         }
     }
     if (fadeOutFinished()) carryOutChoice();
+}
+
+// White on a dark red panel below the buttons: readable over sky and snow.
+void drawTitleMessage(BITMAP* bitmap) {
+    if (game.titleMessage.empty()) return;
+    const int centre = screenWidth() / 2;
+    const int halfWidth = text_length(font, game.titleMessage.c_str()) / 2 + 8;
+    rectfill(bitmap, centre - halfWidth, titleMessageTop, centre + halfWidth, titleMessageTop + 17,
+             pack(139, 0, 0));
+    rect(bitmap, centre - halfWidth, titleMessageTop, centre + halfWidth, titleMessageTop + 17,
+         pack(255, 255, 255));
+    textprintf_centre_ex(bitmap, font, centre, titleMessageTop + 5, pack(255, 255, 255), -1, "%s",
+                         game.titleMessage.c_str());
 }
 
 void drawTitle(BITMAP* bitmap) {
@@ -120,4 +150,5 @@ void drawTitleMenu(BITMAP* bitmap) {
     for (TitleButton* button : game.titleButtons) button->draw(bitmap);
     textprintf_centre_ex(bitmap, font, screenWidth() / 2, screenHeight() - 12, makecol(0, 0, 0), -1,
                          "%s", creditLine);
+    drawTitleMessage(bitmap);
 }

@@ -27,4 +27,7 @@ void drawTitle(BITMAP* bitmap);
 // the logo is drawn as the picture it is, to the same effect.
 void prepareTitleLogo();
 void releaseTitleLogo();
+
+// The menu, and below its buttons the message of a game that could not start.
 void drawTitleMenu(BITMAP* bitmap);
+void drawTitleMessage(BITMAP* bitmap);

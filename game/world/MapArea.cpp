@@ -1,5 +1,6 @@
 #include "game/world/MapArea.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/party/Character.h"
@@ -17,9 +18,18 @@
 
 int lastSearchTick = 0;
 
-MapArea::MapArea(const char* file) : party(game.party) {
+MapArea::MapArea(const char* file) : MapArea(file, false) {}
+
+MapArea::MapArea(const char* file, bool reportFailures) : party(game.party), reportFailures(reportFailures) {
     lastSearchTick = 0;
     load(file);
+}
+
+MapArea* MapArea::loadIfPossible(const char* file) {
+    MapArea* area = new MapArea(file, true);
+    if (area->complete) return area;
+    delete area;
+    return nullptr;
 }
 
 MapArea::~MapArea() {
@@ -52,8 +62,12 @@ void MapArea::fitViewport() { Camera::fitViewport(mapSize(), screenWidth(), scre
 void MapArea::placeLeader(int col, int row) {
     Character* leader = party ? party->leader : nullptr;
     if (!leader) return;
-    Camera::placeLeader(mapSize(), col, row, screenWidth(), screenHeight(), leader->sprite.x,
-                        leader->sprite.y);
+    // Saves and teleports name the tile; one outside the map puts the leader
+    // on its nearest edge.
+    const MapSize size = mapSize();
+    col = std::clamp(col, 0, std::max(size.widthInBlocks - 1, 0));
+    row = std::clamp(row, 0, std::max(size.heightInBlocks - 1, 0));
+    Camera::placeLeader(size, col, row, screenWidth(), screenHeight(), leader->sprite.x, leader->sprite.y);
 }
 
 void MapArea::scroll(int dx, int dy) {

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <string>
 #include <vector>
 
 #include "game/world/Camera.h"
@@ -35,6 +36,9 @@ public:
     // Loads the area. A file that cannot be opened, or a map that cannot be
     // loaded, ends the program with a message: nothing can be shown without it.
     explicit MapArea(const char* file);
+    // The area of a saved game: null, with nothing shown or played, when the
+    // area file, its map or a picture it names cannot be loaded.
+    static MapArea* loadIfPossible(const char* file);
     ~MapArea();
     MapArea(const MapArea&) = delete;
     MapArea& operator=(const MapArea&) = delete;
@@ -69,7 +73,16 @@ public:
     void openGates();
 
 private:
+    // Enter held since a screen other than the map took it.
+    bool enterTakenElsewhere = false;
+    // While loading a saved game's area, failures are noted instead of ending the program.
+    bool reportFailures = false;
+    bool complete = true;
+
+    MapArea(const char* file, bool reportFailures);
     void load(const char* file);
+    bool fail(const char* message);
+    bool pictureUsable(const std::string& path);
     void readSections(PACKFILE* file);
     void readZones(PACKFILE* file);
     void readTeleports(PACKFILE* file);

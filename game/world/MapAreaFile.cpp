@@ -1,5 +1,6 @@
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/data/Catalogue.h"
 #include "game/data/MonsterGroup.h"
 #include "game/sequence/Sequence.h"
+#include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
 #include "game/world/AreaEntry.h"
 #include "game/world/Direction.h"
@@ -42,12 +44,18 @@ bool mapIsUsable() {
            tileMap.blockHeight() > 0;
 }
 
+// A tile read from the file, moved onto the map: a column of 200,000,000 times
+// the block size would not fit the pixel positions.
+int tileOnMap(int tile, int count) { return std::clamp(tile, 0, std::max(count - 1, 0)); }
+int colOnMap(int col) { return tileOnMap(col, tileMap.widthInBlocks()); }
+int rowOnMap(int row) { return tileOnMap(row, tileMap.heightInBlocks()); }
+
 MapPerson* newPerson(int col, int row, const std::string& sheet) {
     MapPerson* person = new MapPerson;
     person->sprite = new Sprite;
     person->sprite->load(sheet.c_str(), 24, 32, 6);
-    person->sprite->x = col * tileMap.blockWidth();
-    person->sprite->y = row * tileMap.blockHeight();
+    person->sprite->x = colOnMap(col) * tileMap.blockWidth();
+    person->sprite->y = rowOnMap(row) * tileMap.blockHeight();
     person->face(direction::Down);
     return person;
 }
@@ -57,22 +65,37 @@ MapPerson* newPerson(int col, int row, const std::string& sheet) {
 void MapArea::load(const char* file) {
     copyCut(fileName, file ? file : "");
     PACKFILE* stream = pack_fopen(fileName, "r");
-    if (!stream) {
-        // An area without its file has no map to walk on.
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        allegro_message("Can't find %s", fileName);
-        exit(0);
-    }
+    // An area without its file has no map to walk on.
+    if (!stream && !fail("Can't find %s")) return;
     const std::string mapPath = readText(stream);
     if (tileMap.load(mapPath.c_str()) != 0 || !mapIsUsable()) {
         pack_fclose(stream);
-        failMapLoad();
+        if (!fail(nullptr)) return;
     }
-    enterArea(readInt(stream));
+    const int index = readInt(stream);
     readSections(stream);
     pack_fclose(stream);
+    // Title and music change only for an area that is really entered.
+    if (!complete) return;
+    enterArea(index);
     openGates();
     fitViewport();
+}
+
+// Ends the program with the message (the map's own when null), or, while
+// loading a saved game's area, notes the failure and returns false.
+bool MapArea::fail(const char* message) {
+    complete = false;
+    if (reportFailures) return false;
+    if (!message) failMapLoad();
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message(message, fileName);
+    exit(0);
+}
+
+bool MapArea::pictureUsable(const std::string& path) {
+    if (reportFailures && !pictureLoads(path.c_str())) complete = false;
+    return complete;
 }
 
 void MapArea::readSections(PACKFILE* file) {
@@ -128,11 +151,15 @@ void MapArea::readPeople(PACKFILE* file) {
         const int col = readInt(file);
         const int row = readInt(file);
         const std::string sheet = readText(file);
+        const std::string name = readText(file);
+        std::vector<std::string> lines;
+        const int lineCount = readInt(file);
+        for (int l = 0; l < lineCount && !pack_feof(file); ++l) lines.push_back(readText(file));
+        if (!pictureUsable(sheet)) continue;
         MapPerson* person = newPerson(col, row, sheet);
         person->wanders = wanders;
-        person->setName(readText(file).c_str());
-        const int lineCount = readInt(file);
-        for (int l = 0; l < lineCount && !pack_feof(file); ++l) person->lines.push_back(readText(file));
+        person->setName(name.c_str());
+        person->lines = lines;
         people.push_back(person);
     }
 }
@@ -143,13 +170,18 @@ void MapArea::readShops(PACKFILE* file) {
         const int col = readInt(file);
         const int row = readInt(file);
         const std::string sheet = readText(file);
-        MapPerson* shop = newPerson(col, row, sheet);
-        shop->isShop = true;
-        shop->setName(readText(file).c_str());
-        shop->lines.push_back(readText(file));
+        const std::string name = readText(file);
+        const std::string greeting = readText(file);
+        std::vector<Item*> stock;
         const int itemCount = readInt(file);
         for (int n = 0; n < itemCount && !pack_feof(file); ++n)
-            if (Item* item = findItem(readInt(file))) shop->shopItems.push_back(item);
+            if (Item* item = findItem(readInt(file))) stock.push_back(item);
+        if (!pictureUsable(sheet)) continue;
+        MapPerson* shop = newPerson(col, row, sheet);
+        shop->isShop = true;
+        shop->setName(name.c_str());
+        shop->lines.push_back(greeting);
+        shop->shopItems = stock;
         people.push_back(shop);
     }
 }
@@ -158,11 +190,12 @@ void MapArea::readChests(PACKFILE* file) {
     const int count = readInt(file);
     for (int i = 0; i < count && !pack_feof(file); ++i) {
         const int chestId = readInt(file);
-        const int col = readInt(file);
-        const int row = readInt(file);
+        const int col = colOnMap(readInt(file));
+        const int row = rowOnMap(readInt(file));
         const int itemId = readInt(file);
         const int quantity = readInt(file);
-        chests.push_back(new TreasureChest(chestId, col, row, itemId, quantity));
+        if (pictureUsable(treasurePicture))
+            chests.push_back(new TreasureChest(chestId, col, row, itemId, quantity));
     }
 }
 
@@ -176,8 +209,9 @@ void MapArea::readSequences(PACKFILE* file) {
 }
 
 void MapArea::readSavePoint(PACKFILE* file) {
-    saveCol = readInt(file);
-    saveRow = readInt(file);
+    saveCol = colOnMap(readInt(file));
+    saveRow = rowOnMap(readInt(file));
+    if (!pictureUsable("./data/images/save.bmp")) return;
     delete savePoint;
     savePoint = new Sprite;
     savePoint->load("./data/images/save.bmp", 24, 32, 10);

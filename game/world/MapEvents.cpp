@@ -44,8 +44,18 @@ void MapArea::checkSavePoint(int x, int y) {
     game.state = SavePrompt;
 }
 
+// Only while walking: on the save prompt, the game-over screen or in an open
+// shop the Enter belongs to that screen, and a talk started under it would
+// take the game away from the screen that is waiting for the key. An Enter
+// that such a screen took (closing "Saved!", a talk's last page) searches
+// only once it has been let go and pressed again.
 void MapArea::checkSearchKey(int x, int y) {
-    if (game.state == InMenu || game.state == RunningSequence) return;
+    if (game.state != Walking) {
+        if (key[KEY_ENTER]) enterTakenElsewhere = true;
+        return;
+    }
+    if (!key[KEY_ENTER]) enterTakenElsewhere = false;
+    if (enterTakenElsewhere) return;
     if (tickCounter == lastSearchTick) return;
     lastSearchTick = tickCounter;
     if (key[KEY_ENTER]) search(x, y);
@@ -61,10 +71,10 @@ void MapArea::search(int x, int y) {
         if (std::abs(personCol - col) <= 1 && std::abs(personRow - row) <= 1) {
             person->talk(*this);
             talkingTo = person;
-            break;
+            // A talk is the search's one answer: no chest opens behind a shop.
+            return;
         }
     }
-    if (game.state == Dialogue) return;
     for (TreasureChest* chest : chests) {
         const int chestCol = chest->x / tileMap.blockWidth();
         const int chestRow = chest->y / tileMap.blockHeight();

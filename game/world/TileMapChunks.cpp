@@ -1,4 +1,5 @@
 // Decoding the chunks of a map file into the TileMap.
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -153,7 +154,10 @@ int TileMap::decodeAnimations(const Chunk& chunk) {
 void TileMap::startAnimations() {
     for (std::size_t i = animations_.size() - 1; i >= 1; --i) {
         MapAnimation& a = animations_[i];
-        int last = a.firstFrame != a.endFrame ? a.endFrame - 1 : a.firstFrame;
+        // An end frame at the bottom of the range has no frame before it; the
+        // frame check after loading refuses such an animation.
+        const int beforeEnd = a.endFrame == INT_MIN ? a.endFrame : a.endFrame - 1;
+        int last = a.firstFrame != a.endFrame ? beforeEnd : a.firstFrame;
         switch (a.type) {
         case 8: a.type = 5; a.currentFrame = a.firstFrame; break;
         case 7: a.type = 6; a.currentFrame = last; break;

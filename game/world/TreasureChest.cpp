@@ -19,7 +19,7 @@ TreasureChest::TreasureChest(int chestId, int col, int row, int itemId, int quan
       quantity(quantity),
       sprite(new Sprite),
       chestId(chestId) {
-    sprite->load("./data/images/treasure.bmp", 24, 32, 0);
+    sprite->load(treasurePicture, 24, 32, 0);
     if (wasOpened()) sprite->setFrame(1, 0);
 }
 

@@ -3,6 +3,9 @@
 class Item;
 class Sprite;
 
+// The chests' sheet: column 0 closed, column 1 opened.
+inline constexpr const char* treasurePicture = "./data/images/treasure.bmp";
+
 // A chest on a tile of a map area holding one catalogue item. Opened chests
 // are remembered by chest id (Game::openedChests) for the whole run.
 class TreasureChest {

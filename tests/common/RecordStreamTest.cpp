@@ -102,6 +102,32 @@ TEST(RecordStream, AFieldCutOffGivesTheBytesThatWereThere) {
     pack_fclose(in);
 }
 
+// Whole fields, an empty one included, read as whole; a header or text cut
+// by the end of the data, or no field at all, does not.
+TEST(RecordStream, ReadWholeTextTellsACutFieldFromAWholeOne) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool whole;
+        std::string text;
+    } cases[] = {
+        {"whole", fieldRecord(Plain, "Herb"), true, "Herb"},
+        {"empty field", fieldRecord(Plain, ""), true, ""},
+        {"text cut", bytesOf({1, 0, 10, 'a', 'b'}), false, "ab"},
+        {"header cut", bytesOf({1, 0}), false, ""},
+        {"no field", "", false, ""},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        dir.write("f.dat", c.bytes);
+        PACKFILE* in = pack_fopen(dir.file("f.dat").c_str(), "r");
+        std::string text = "left over";
+        EXPECT_EQ(c.whole, readWholeText(in, text)) << c.what;
+        EXPECT_EQ(c.text, text) << c.what;
+        pack_fclose(in);
+    }
+}
+
 TEST(RecordStream, ReadIntTakesTheLeadingNumber) {
     struct Case {
         const char* text;

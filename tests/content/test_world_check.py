@@ -318,6 +318,38 @@ class WorldCheckTest(unittest.TestCase):
         faults = run_check(sound_world(), NEWGAME + "\n")
         self.assertTrue(any("empty line" in f for f in faults), faults)
 
+    def test_scene_actors_may_stand_out_of_reach(self):
+        """People a scene walks or gives lines to are watched, not talked to;
+        everyone else, and the scene's own trigger, must be reachable."""
+        cases = [
+            # (walk line of the town's scene, who stands walled in the field, faulted)
+            ("walk Keeper|4|16|1", "Keeper", False),
+            ("say Keeper|Welcome!", "Keeper", False),
+            ("walk Elder|3|32|2", "Keeper", True),
+        ]
+        for line, walled, faulted in cases:
+            with self.subTest(line):
+                world = copy.deepcopy(sound_world())
+                field = world["field"]["layers"][2]["objects"]
+                field.append(obj("person", "Keeper", 7, 2, sprite="./data/images/elder.bmp",
+                                 wanders=False, line0="Look!"))
+                field.append(obj("sequence", "gather", 0, 0, trigger="Guard",
+                                 commands=line.replace("Elder", "Guard")))
+                field.append(obj("person", "Guard", 3, 2, sprite="./data/images/elder.bmp",
+                                 wanders=False, line0="Halt!"))
+                spoil_walled_chest(world)
+                world["field"]["layers"][2]["objects"] = [o for o in field if o["name"] != "chest 2"]
+                faults = run_check(world)
+                named = [f for f in faults if f"'{walled}'" in f and "cannot get near" in f]
+                self.assertEqual(bool(named), faulted, faults)
+        # the trigger himself walled in: he must still be reached to start the scene
+        world = copy.deepcopy(sound_world())
+        for c in range(2, 5):
+            for r in range(3, 6):
+                wall_at(world, "town", c, r)
+        faults = run_check(world)
+        self.assertTrue(any("'Elder'" in f and "cannot get near" in f for f in faults), faults)
+
     def test_gates_open_by_stage(self):
         world = sound_world()
         faults = run_check(world)

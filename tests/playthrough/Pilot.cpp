@@ -137,7 +137,7 @@ void Pilot::playOut() {
         case Dialogue:
         case RunningSequence: messageKeys(); break;
         case SavePrompt: key[KEY_N] = 1; break;  // a save point on the way: walk on
-        case InMenu: key[KEY_R] = 1; break;      // a shop or menu a scene opened
+        case InMenu: key[KEY_R] = i % 2; break;  // a shop or menu a scene opened: R, one level a press
         default: break;
         }
         session_.tick();
@@ -291,15 +291,23 @@ void Pilot::healWithMenu(Character* member, Item* item) {
     }
     holdUntil(KEY_ENTER, [&menu] { return menu.mode == ChooseUser; }, "the item is not picked");
     holdUntil(KEY_ENTER, [item, before] { return game.party->count(item) < before; }, "the item is not used");
-    holdUntil(KEY_R, [] { return game.state == Walking; }, "the menu does not close");
+    pressUntil(KEY_R, [] { return game.state == Walking; }, "the menu does not close");
     ++figures_.healed;
 }
 
+void Pilot::pressUntil(int which, const std::function<bool()>& done, const char* what) {
+    keyUntil(which, true, done, what);
+}
+
 void Pilot::holdUntil(int which, const std::function<bool()>& done, const char* what) {
+    keyUntil(which, false, done, what);
+}
+
+void Pilot::keyUntil(int which, bool letGoEveryOtherTick, const std::function<bool()>& done, const char* what) {
     for (int i = 0; i < 600; ++i) {
         session_.releaseKeys();
         if (done()) return;
-        key[which] = 1;
+        key[which] = letGoEveryOtherTick ? i % 2 : 1;
         session_.tick();
     }
     session_.releaseKeys();

@@ -70,6 +70,10 @@ private:
     void healWithMenu(Character* member, Item* item);
     // Holds the key until the test holds (checked before every tick).
     void holdUntil(int key, const std::function<bool()>& done, const char* what);
+    // As holdUntil, but the key is let go every other tick: keys that act once
+    // per press (R steps back one menu level per press).
+    void pressUntil(int key, const std::function<bool()>& done, const char* what);
+    void keyUntil(int key, bool letGoEveryOtherTick, const std::function<bool()>& done, const char* what);
 
     Session& session_;
     Figures& figures_;

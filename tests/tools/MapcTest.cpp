@@ -312,6 +312,13 @@ const BadMap badMaps[] = {
     {"tileset picture missing", [](json&, json& t) { t["image"] = "missing.bmp"; }, {"tiles.tsj", "missing.bmp"}},
     {"tileset picture too small", [](json&, json& t) { t["tilecount"] = 6; }, {"tiles.tsj", "too small"}},
     {"tileset of 8 pixel tiles", [](json&, json& t) { t["tilewidth"] = 8; }, {"tiles.tsj", "16x16"}},
+    {"tileset columns at the top of the range", [](json&, json& t) { t["columns"] = 2147483647; }, {"tiles.tsj", "\"columns\" is 2147483647"}},
+    {"tileset columns zero", [](json&, json& t) { t["columns"] = 0; }, {"tiles.tsj", "\"columns\" is 0"}},
+    {"tileset margin of two thousand million", [](json&, json& t) { t["margin"] = 2000000000; }, {"tiles.tsj", "\"margin\" is 2000000000"}},
+    {"tileset spacing negative", [](json&, json& t) { t["spacing"] = -16; }, {"tiles.tsj", "\"spacing\" is -16"}},
+    {"tileset margin as a fraction", [](json&, json& t) { t["margin"] = 1.5; }, {"tiles.tsj", "\"margin\"", "whole number"}},
+    {"tile count beyond 32 bits", [](json&, json& t) { t["tilecount"] = 4294967300LL; }, {"tiles.tsj", "\"tilecount\" is too large"}},
+    {"map width beyond 64 bits signed", [](json& m, json&) { m["width"] = 18446744073709551615ULL; }, {"village.tmj", "\"width\" is too large"}},
 };
 
 class MapcErrors : public Mapc, public testing::WithParamInterface<BadMap> {};

@@ -230,13 +230,18 @@ xv_count_colour() {
         } END { print n + 0 }'
 }
 
+# xv_rewards_title <shot>: yellow pixels of the reward box's "Rewards:" title.
+xv_rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }
+
 # xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
 xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
 
-# xv_save_at <game-dir> <area-file> <col> <row>: writes the game folder's
-# saved game as the new game's party standing at that tile of that area.
+# xv_save_at <game-dir> <area-file> <col> <row> [<area-index>]: writes the
+# game folder's saved game as the new game's party standing at that tile of
+# that area (the saved area index, which picks battle backgrounds, is the new
+# game's unless given).
 xv_save_at() {
-    /usr/bin/python3 - "$1/data/tally_new.dat" "$1/data/tally_old.dat" "$2" "$3" "$4" <<'PY' ||
+    /usr/bin/python3 - "$1/data/tally_new.dat" "$1/data/tally_old.dat" "$2" "$3" "$4" "${5:-}" <<'PY' ||
 import sys
 data = open(sys.argv[1], "rb").read()
 fields, i = [], 0
@@ -245,11 +250,94 @@ while i + 3 <= len(data):
     fields.append(data[i + 3:i + 3 + n])
     i += 3 + n
 fields[0:3] = [a.encode() for a in sys.argv[3:6]]
+if sys.argv[6]:
+    fields[3] = sys.argv[6].encode()
 with open(sys.argv[2], "wb") as out:
     for f in fields:
         out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
 PY
         xv_fail "cannot write the saved game"
+}
+
+# xv_load_from_title [game-dir]: starts the game, Enter on the title screen,
+# Load on the title menu; returns once the saved game has had time to appear.
+xv_load_from_title() {
+    xv_start_game "${1:-$XV_GAME_DIR}"
+    xv_wait_window 30
+    xv_open_title_menu
+    xv_click 320 295   # Load
+    sleep 2
+}
+
+# xv_share <png> <x> <y> <w> <h> <r,g,b>: the share of the region's pixels in
+# exactly that colour, as a whole percentage.
+xv_share() {
+    /usr/bin/python3 - "$@" <<'PY'
+import sys
+from PIL import Image
+png, x, y, w, h, rgb = sys.argv[1:]
+x, y, w, h = int(x), int(y), int(w), int(h)
+want = tuple(int(v) for v in rgb.split(","))
+region = Image.open(png).convert("RGB").crop((x, y, x + w, y + h))
+pixels = list(region.getdata())
+print(100 * sum(1 for p in pixels if p == want) // len(pixels))
+PY
+}
+
+# xv_expect_share <png> <what> <min%> <max%> <x> <y> <w> <h> <rgb>: fails
+# unless the colour covers min..max % of the region.
+xv_expect_share() {
+    local png=$1 what=$2 low=$3 high=$4 got
+    got=$(xv_share "$png" "$5" "$6" "$7" "$8" "$9")
+    [ "$got" -ge "$low" ] && [ "$got" -le "$high" ] ||
+        xv_fail "$(basename "$png"): $what covers $got% (expected $low..$high%)"
+    xv_note "$(basename "$png"): $what $got%"
+}
+
+# xv_open_title_menu: after the window appeared, Enter leaves the title screen
+# and the title menu's New button shows. A key pressed before a slow start (a
+# loaded machine, the sanitizer build) has reached the title screen is not
+# seen, so Enter is pressed again every few seconds.
+xv_open_title_menu() {
+    local deadline=$((SECONDS + 30))
+    sleep 0.5
+    while :; do
+        xv_hold_key Return
+        xv_wait_pixel 290 255 142,3,3 4 2>/dev/null && break
+        [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
+    done
+    sleep 0.3
+}
+
+# xv_battle_panels <file.png>: the party panels' white frames at the bottom
+# of the battle screen (the tutorial darkens them while it is shown).
+xv_battle_panels() {
+    local x
+    for x in 50 230 410 590; do
+        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
+    done
+}
+
+# xv_walk_until <check> [timeout]: walks up and down (in an encounter zone)
+# until "<check> shot.png" succeeds; fails after the timeout (150 s).
+xv_walk_until() {
+    local check=$1 deadline=$((SECONDS + ${2:-150}))
+    while [ $SECONDS -lt $deadline ]; do
+        xv_hold_key Up 0.5
+        xv_hold_key Down 0.5
+        xv_shot "$XV_TMP/walk.png"
+        "$check" "$XV_TMP/walk.png" && return 0
+    done
+    xv_fail "no battle after ${2:-150} s of walking in the encounter zone"
+}
+
+# xv_title_underline <file.png>: blue underline pixels of an area title (the
+# rows just below its baseline).
+xv_title_underline() {
+    "$XV_CONVERT" "$1" -crop 320x2+100+242 +repage -alpha off -format %c histogram:info:- |
+        awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
+               gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
+               if (c[1] < 20 && c[2] < 20 && c[3] > 60) n += count } END { print n + 0 }'
 }
 
 # xv_game_with_scale <scale>: prints a game folder whose config.ini is the

@@ -9,7 +9,9 @@
 source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
 
-check=$(cd "$XV_GAME_DIR/.." && pwd)/bin/audiocheck
+# The checking tool is the game folder's build's, or the one FM_AUDIOCHECK names
+# (the sanitizer build's game is checked with the normal build's tool).
+check=${FM_AUDIOCHECK:-$(cd "$XV_GAME_DIR/.." && pwd)/bin/audiocheck}
 [ -x "$check" ] || xv_fail "$check is missing (build the audiocheck tool)"
 [ -f "$XV_GAME_DIR/allegro.cfg" ] || xv_fail "$XV_GAME_DIR/allegro.cfg is missing (build the game data)"
 

@@ -13,25 +13,11 @@ xv_init "$1" "$2"
 game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
 
-# The party panels' white frames at the bottom of the battle screen (the
-# tutorial darkens them while it is shown).
-panels_shown() {
-    local x
-    for x in 50 230 410 590; do
-        [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
-    done
-}
+panels_shown() { xv_battle_panels "$1"; }
 tutorial_title() { xv_count_colour "$1" 255,255,0 150x10+224+78; }   # "Your first battle!"
-rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }    # "Rewards:"
+rewards_title() { xv_rewards_title "$1"; }
 
-xv_start_game "$game"
-xv_wait_window 30
-sleep 0.5
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-sleep 0.3
-xv_click 320 295   # Load
-sleep 2
+xv_load_from_title "$game"
 
 # --- Walking in the zone until the battle starts ----------------------------
 deadline=$((SECONDS + 150))

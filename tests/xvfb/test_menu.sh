@@ -7,14 +7,13 @@ set -u
 source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
 
-# Short presses: a held R would step back twice (the list, then the menu).
+# Short presses, as a player taps the keys.
 press() { xv_hold_key "$1" "${2:-0.06}"; sleep 0.4; }
 yellow_in() { xv_count_colour "$1" 255,255,0 "$2"; }
 
 xv_start_game
 xv_wait_window 30
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 20 || xv_fail "no title menu after Enter"
+xv_open_title_menu
 sleep 0.5
 xv_click 320 255
 sleep 4  # the fade out of the title menu and in to the map

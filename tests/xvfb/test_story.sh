@@ -51,8 +51,7 @@ mean_rgb() {
 xv_start_game "$game"
 xv_wait_window 30
 sleep 0.5
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
+xv_open_title_menu
 sleep 0.3
 xv_click 320 255
 for i in $(seq 1 50); do

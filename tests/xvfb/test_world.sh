@@ -47,13 +47,6 @@ shot_leader() {  # shot_leader <name>: screenshot, then LX LY of the leader
     [ -n "${LX:-}" ] || xv_fail "no leader on the screen in $1.png"
 }
 
-# Blue underline pixels of an area title (the rows just below its baseline).
-title_underline() {
-    "$XV_CONVERT" "$1" -crop 320x2+100+242 +repage -alpha off -format %c histogram:info:- |
-        awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
-               gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
-               if (c[1] < 20 && c[2] < 20 && c[3] > 60) n += count } END { print n + 0 }'
-}
 
 brightness() { "$XV_CONVERT" "$1" -colorspace Gray -format "%[fx:int(1000*mean)]" info:; }
 
@@ -62,8 +55,7 @@ start_from() {
     xv_start_game "$game"
     xv_wait_window 30
     sleep 0.5
-    xv_hold_key Return
-    xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
+    xv_open_title_menu
     sleep 0.3
     xv_click 320 "$1"
     local i
@@ -86,7 +78,7 @@ start_from 255
 sleep 1.5
 shot_leader valley_start
 [ "$LX $LY" = "320 240" ] || xv_fail "the new game's leader is at ($LX,$LY), not (320,240)"
-underline=$(title_underline "$XV_SHOTS/valley_start.png")
+underline=$(xv_title_underline "$XV_SHOTS/valley_start.png")
 [ "$underline" -gt 150 ] || xv_fail "no area title floating in ($underline underline pixels)"
 xv_note "valley: leader at ($LX,$LY), title underline $underline pixels"
 
@@ -187,7 +179,7 @@ shot_leader hills
 changed=$("$XV_CONVERT" "$XV_SHOTS/gate_start.png" "$XV_SHOTS/hills.png" -compose difference -composite \
     -colorspace Gray -threshold 5% -format "%[fx:int(100*mean)]" info:)
 [ "$changed" -gt 40 ] || xv_fail "the hills look like the village ($changed % of the screen changed)"
-[ "$(title_underline "$XV_SHOTS/hills.png")" -lt 50 ] || xv_fail "a title floats in over the hills"
+[ "$(xv_title_underline "$XV_SHOTS/hills.png")" -lt 50 ] || xv_fail "a title floats in over the hills"
 xv_note "the gate faded (brightness $before down to $darkest) into the hills"
 stop_game
 
@@ -205,7 +197,7 @@ for i in $(seq 1 60); do
         awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
                gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
                if (c[1] == c[2] && c[2] == c[3] && c[1] > 120) n += count } END { print n + 0 }')
-    if [ "$letters" -ge 4 ] && [ "$(title_underline "$XV_TMP/cave.png")" -gt 150 ]; then found=yes; break; fi
+    if [ "$letters" -ge 4 ] && [ "$(xv_title_underline "$XV_TMP/cave.png")" -gt 150 ]; then found=yes; break; fi
 done
 cp "$XV_TMP/cave.png" "$XV_SHOTS/cave.png"
 [ -n "$found" ] || xv_fail "no cavern title after walking into the cave"

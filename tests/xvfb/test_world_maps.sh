@@ -18,34 +18,11 @@ PATH_BROWN=98,64,36
 ROCK=22,20,34
 FLOOR=84,84,94
 
-# share <png> <x> <y> <w> <h> <r,g,b>: the share of the region's pixels in
-# exactly that colour, as a whole percentage.
-share() {
-    /usr/bin/python3 - "$@" <<'PY'
-import sys
-from PIL import Image
-png, x, y, w, h, rgb = sys.argv[1:]
-x, y, w, h = int(x), int(y), int(w), int(h)
-want = tuple(int(v) for v in rgb.split(","))
-region = Image.open(png).convert("RGB").crop((x, y, x + w, y + h))
-pixels = list(region.getdata())
-print(100 * sum(1 for p in pixels if p == want) // len(pixels))
-PY
-}
-
-expect_share() {   # <png> <what> <min%> <max%> <x> <y> <w> <h> <rgb>
-    local png=$1 what=$2 low=$3 high=$4 got
-    got=$(share "$png" "$5" "$6" "$7" "$8" "$9")
-    [ "$got" -ge "$low" ] && [ "$got" -le "$high" ] ||
-        xv_fail "$(basename "$png"): $what covers $got% (expected $low..$high%)"
-    xv_note "$(basename "$png"): $what $got%"
-}
 
 to_title_menu() {
     xv_wait_window 20
-    sleep 1.5
-    xv_hold_key Return 0.3
-    sleep 2.5
+    xv_open_title_menu
+    sleep 0.5
 }
 
 # 1. a new game
@@ -55,17 +32,17 @@ xv_click 320 255            # New
 sleep 3.5
 xv_shot "$XV_SHOTS/world_village.png"
 # the leader is placed on column 24, row 16 of a 48x36 map: drawn at (320, 240)
-expect_share "$XV_SHOTS/world_village.png" "Caspar's crimson at the start" 3 60 320 252 24 20 $CRIMSON
-expect_share "$XV_SHOTS/world_village.png" "snow" 20 90 0 0 640 480 $SNOW
-expect_share "$XV_SHOTS/world_village.png" "road" 5 60 0 0 640 480 $PATH_BROWN
+xv_expect_share "$XV_SHOTS/world_village.png" "Caspar's crimson at the start" 3 60 320 252 24 20 $CRIMSON
+xv_expect_share "$XV_SHOTS/world_village.png" "snow" 20 90 0 0 640 480 $SNOW
+xv_expect_share "$XV_SHOTS/world_village.png" "road" 5 60 0 0 640 480 $PATH_BROWN
 
 # 2. north up the road to the hills (15 tiles at 2 pixels a tick)
 xv_hold_key Up 3
 sleep 3
 xv_shot "$XV_SHOTS/world_hills.png"
 # the hills place him on column 27, row 37 of a 56x44 map: drawn at (320, 368)
-expect_share "$XV_SHOTS/world_hills.png" "Caspar's crimson at the hill road" 3 60 320 380 24 20 $CRIMSON
-expect_share "$XV_SHOTS/world_hills.png" "snow" 20 95 0 0 640 480 $SNOW
+xv_expect_share "$XV_SHOTS/world_hills.png" "Caspar's crimson at the hill road" 3 60 320 380 24 20 $CRIMSON
+xv_expect_share "$XV_SHOTS/world_hills.png" "snow" 20 95 0 0 640 480 $SNOW
 kill "$XV_GAME_PID" 2>/dev/null
 wait "$XV_GAME_PID" 2>/dev/null
 XV_GAME_PID=""
@@ -87,8 +64,8 @@ to_title_menu
 xv_click 320 295            # Load
 sleep 3.5
 xv_shot "$XV_SHOTS/world_cave.png"
-expect_share "$XV_SHOTS/world_cave.png" "Caspar's crimson at the way in" 3 60 144 380 24 20 $CRIMSON
-expect_share "$XV_SHOTS/world_cave.png" "solid rock" 30 95 0 0 640 480 $ROCK
-expect_share "$XV_SHOTS/world_cave.png" "cave floor" 5 60 0 0 640 480 $FLOOR
-expect_share "$XV_SHOTS/world_cave.png" "snow" 0 2 0 0 640 480 $SNOW
+xv_expect_share "$XV_SHOTS/world_cave.png" "Caspar's crimson at the way in" 3 60 144 380 24 20 $CRIMSON
+xv_expect_share "$XV_SHOTS/world_cave.png" "solid rock" 30 95 0 0 640 480 $ROCK
+xv_expect_share "$XV_SHOTS/world_cave.png" "cave floor" 5 60 0 0 640 480 $FLOOR
+xv_expect_share "$XV_SHOTS/world_cave.png" "snow" 0 2 0 0 640 480 $SNOW
 xv_note "test_world_maps: passed"

@@ -1,5 +1,7 @@
 #include "tools/mapc/TiledMap.h"
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -24,7 +26,27 @@ json readJson(const std::filesystem::path& path) {
 int requireInt(const json& object, const char* key, const std::string& context) {
     if (!object.contains(key) || !object[key].is_number_integer())
         throw MapcError(context + ": \"" + key + "\" is missing or not a whole number");
-    return object[key].get<int>();
+    const json& value = object[key];
+    // Unsigned first: a number above the signed 64-bit range is stored unsigned.
+    if (value.is_number_unsigned() ? value.get<std::uint64_t>() > INT_MAX
+                                   : value.get<std::int64_t>() < INT_MIN || value.get<std::int64_t>() > INT_MAX)
+        throw MapcError(context + ": \"" + key + "\" is too large");
+    return value.get<int>();
+}
+
+// A tileset's numbers are kept to what a picture can hold, so that no
+// product of them overflows: no picture is wider or taller than this.
+constexpr int maxPictureSide = 1 << 16;
+
+int inRange(int value, const char* key, int low, int high, const std::string& context) {
+    if (value < low || value > high)
+        throw MapcError(context + ": \"" + key + "\" is " + std::to_string(value) + ", outside " +
+                        std::to_string(low) + ".." + std::to_string(high));
+    return value;
+}
+
+int optionalInt(const json& object, const char* key, const std::string& context) {
+    return object.contains(key) ? requireInt(object, key, context) : 0;
 }
 
 void requireTileSize(const json& object, const std::string& context) {
@@ -46,10 +68,10 @@ TiledTileset readTileset(const json& entry, const std::filesystem::path& mapPath
     }
     std::string context = set.file + ": tileset";
     requireTileSize(body, context);
-    set.tileCount = requireInt(body, "tilecount", context);
-    set.columns = requireInt(body, "columns", context);
-    set.margin = body.value("margin", 0);
-    set.spacing = body.value("spacing", 0);
+    set.tileCount = inRange(requireInt(body, "tilecount", context), "tilecount", 0, maxPictureSide * 16, context);
+    set.columns = inRange(requireInt(body, "columns", context), "columns", 1, maxPictureSide, context);
+    set.margin = inRange(optionalInt(body, "margin", context), "margin", 0, maxPictureSide, context);
+    set.spacing = inRange(optionalInt(body, "spacing", context), "spacing", 0, maxPictureSide, context);
     if (!body.contains("image") || !body["image"].is_string())
         throw MapcError(context + ": no \"image\" (one picture per tileset is needed)");
     set.image = std::filesystem::path(body["image"].get<std::string>()).filename().string();

@@ -13,9 +13,11 @@ TilesetPictures::TilesetPictures(const TiledMap& map, const std::filesystem::pat
             throw MapcError(set.file + ": cannot load the tileset picture " + path +
                             " (a BMP3 or PCX file is needed)");
         pictures_.emplace_back(picture);
-        int rows = (set.tileCount + set.columns - 1) / std::max(set.columns, 1);
-        int needW = 2 * set.margin + set.columns * (tiledTileSize + set.spacing) - set.spacing;
-        int needH = 2 * set.margin + rows * (tiledTileSize + set.spacing) - set.spacing;
+        // In 64 bits: the reader keeps each number below 2^20, not their products.
+        const long long columns = std::max(set.columns, 1), step = tiledTileSize + set.spacing;
+        const long long rows = (set.tileCount + columns - 1) / columns;
+        const long long needW = 2LL * set.margin + columns * step - set.spacing;
+        const long long needH = 2LL * set.margin + rows * step - set.spacing;
         if (set.columns < 1 || picture->w < needW || picture->h < needH)
             throw MapcError(set.file + ": the picture " + path + " is " + std::to_string(picture->w) +
                             "x" + std::to_string(picture->h) + ", too small for " +

@@ -6,6 +6,7 @@ from canvas import new, put, rect, hline, vline, ellipse, polygon, outline, get,
 from palette import (MAGENTA, OUTLINE, OCHRE, GREEN, WATER, RED, GOLDS, GREY, ICE, PURPLE,
                      LAMP, GRASS)
 from terrain import banked, NORTH, EAST, SOUTH, WEST
+from valley import crate
 from tileset import Tileset, noise, SIZE
 
 SAND = [OCHRE[5], OCHRE[4], OCHRE[3], OCHRE[2]]       # light -> dark
@@ -246,18 +247,6 @@ def jar():
     hline(img, 4, 11, 2, ROCK[0])
     hline(img, 4, 11, 9, CLOTH_RED[1])
     put(img, 11, 11, ROCK[2])
-    outline(img)
-    return img
-
-
-def crate():
-    img = new(16, 16)
-    rect(img, 2, 4, 13, 15, ROCK[1])
-    rect(img, 2, 4, 13, 5, ROCK[0])
-    for i in range(10):
-        put(img, 3 + i, 14 - i, ROCK[2])
-    hline(img, 2, 13, 15, ROCK[3])
-    vline(img, 13, 4, 15, ROCK[2])
     outline(img)
     return img
 
@@ -688,7 +677,7 @@ def build():
     ts.add("scrub", scrub(), solid=True, transparent=True)
     ts.add("bones", bones(), transparent=True)
     ts.add("jar", jar(), solid=True, transparent=True)
-    ts.add("crate", crate(), solid=True, transparent=True)
+    ts.add("crate", crate(snowy=False), solid=True, transparent=True)
     ts.add("barricade", barricade(), solid=True, transparent=True)
     ts.add_sliced("well", well(), solid=True)
     ts.add_sliced("camel", camel(), solid=True)

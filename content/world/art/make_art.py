@@ -13,11 +13,12 @@ import beast  # noqa: E402
 import cave  # noqa: E402
 import desert  # noqa: E402
 import objects  # noqa: E402
+import saba  # noqa: E402
 import valley  # noqa: E402
 import walkers  # noqa: E402
 from canvas import save_bmp  # noqa: E402
 
-TILESETS = {"valley": valley, "cave": cave, "desert": desert}
+TILESETS = {"valley": valley, "cave": cave, "desert": desert, "saba": saba}
 
 
 def tilesets():

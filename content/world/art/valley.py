@@ -298,7 +298,7 @@ def barrel():
     return img
 
 
-def crate():
+def crate(snowy=True):
     img = new(16, 16)
     rect(img, 2, 4, 13, 15, WOOD[1])
     rect(img, 2, 4, 13, 5, WOOD[0])
@@ -306,7 +306,8 @@ def crate():
         put(img, 3 + i, 14 - i, WOOD[2])
     hline(img, 2, 13, 15, WOOD[3])
     vline(img, 13, 4, 15, WOOD[2])
-    hline(img, 2, 13, 3, SNOW[0])
+    if snowy:
+        hline(img, 2, 13, 3, SNOW[0])
     outline(img)
     return img
 

@@ -523,6 +523,25 @@ LOOKS = {
                    long_robe=False, headwear="hood", hat=[GREY[2], GREY[1], GREY[0]],
                    cape=[RED[1], RED[0], OUTLINE], belt=CRIMSON, held="spear",
                    legs=[GREY[2], GREY[1], GREY[0]]),
+    # Saba, the North City: the gate's guardian in frost-steel, and its people
+    # wrapped against the cold under the star
+    "guardian": Look(robe=[ICE[4], ICE[3], ICE[2]], hair=None, long_robe=False,
+                     headwear="helmet", hat=[ICE[5], ICE[4], ICE[3]], hat_trim=GOLD,
+                     held="spear", cape=[PURPLE[1], PURPLE[0], OUTLINE], belt=GOLD,
+                     legs=[ICE[3], ICE[2], ICE[1]], wide=1.0, trim=[GOLD[0], GOLD[1]]),
+    "starkeeper": Look(robe=VIOLET, hair=HAIR_WHITE, hair_style="long", beard=HAIR_WHITE,
+                       beard_long=True, headwear="hood", hat=[ICE[2], ICE[1], ICE[0]],
+                       trim=[GOLD[0], GOLD[1]], held="staff"),
+    "sabaman": Look(robe=GREY_ROBE, hair=HAIR_WHITE, headwear="furhat",
+                     hat=[ICE[2], ICE[1], ICE[0]], hat_trim=FUR, beard=[GREY[3], GREY[2], GREY[1]],
+                     belt=EARTH, trim=[FUR[0], FUR[1]]),
+    "sabawoman": Look(robe=VIOLET, hair=[OCHRE[1], OCHRE[0], OUTLINE], hair_style="long",
+                       headwear="hood", hat=FUR, trim=[GOLD[0], GOLD[1]], scarf=ROSE),
+    "sabachild": Look(robe=GREY_ROBE, hair=HAIR_BROWN, long_robe=False, child=True,
+                      headwear="bobble", hat=ROYAL, hat_trim=[GOLD[0], GOLD[1]],
+                      scarf=CRIMSON),
+    "sabamerchant": Look(robe=ROYAL, hair=[GREY[3], GREY[2], GREY[1]], hair_style="bald",
+                     moustache=True, apron=FUR, wide=1.2, long_robe=False, belt=GOLD),
 }
 
 

@@ -21,6 +21,9 @@ import map_inn  # noqa: E402
 import map_jericho  # noqa: E402
 import map_hills  # noqa: E402
 import map_hall  # noqa: E402
+import map_northroad  # noqa: E402
+import map_saba  # noqa: E402
+import map_sabagate  # noqa: E402
 import map_village  # noqa: E402
 from canvas import save_bmp  # noqa: E402
 from mapgrid import MapGrid  # noqa: E402
@@ -34,6 +37,9 @@ MAPS = {
     "dunes": (map_dunes, "desert"),
     "jericho": (map_jericho, "desert"),
     "inn": (map_inn, "desert"),
+    "northroad": (map_northroad, "saba"),
+    "saba": (map_saba, "saba"),
+    "sabagate": (map_sabagate, "saba"),
 }
 
 

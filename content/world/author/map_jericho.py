@@ -89,7 +89,6 @@ def rows():
     place(g)
     g.mark("v", 3, 22)                 # arriving from the dunes
     g.mark("n", 27, 2)                 # arriving from the north road
-    # the road north to Saba: its teleport is wired once the north road map is on main
     g.mark("d", 40, 13)                # coming out of the inn
     g.mark("*", 24, 8)                 # the save point before the raiders
     g.mark("c", 35, 11)                # the caravan master
@@ -162,6 +161,7 @@ LEGEND = {
 
 # the inn's door is a cell of the inn's picture
 TELEPORTS = [((40, 11), "inn", "a")] + [((0, r), "dunes", "j") for r in WEST_GATE]
+TELEPORTS += [((c, 1), "northroad", "e") for c in NORTH_GATE]   # the road north to Saba
 
 ZONES = []
 AREA = 2

@@ -34,11 +34,22 @@ DESERT_STAMPS = {
     "N": ("counter", 3, 1, 1), "Z": ("bed", 1, 2, 1), "D": ("lowtable", 2, 1, 1),
     "I": ("cushion", 1, 1, 1), "E": ("shelf", 1, 2, 1), "U": ("rug", 3, 2, 0),
 }
+SABA_STAMPS = {
+    "T": ("tower", 3, 5, 1), "G": ("gate", 5, 4, 1), "A": ("house", 5, 4, 1),
+    "B": ("house_b", 4, 4, 1), "S": ("shop", 5, 4, 1), "L": ("lamp", 1, 2, 1),
+    "Y": ("statue", 1, 2, 1), "W": ("fountain", 2, 2, 1), "X": ("star", 3, 3, 1),
+    "M": ("mosaic", 3, 3, 0), "N": ("banner", 1, 2, 1), "P": ("pine", 2, 2, 1),
+    "F": ("fir", 1, 2, 1), "R": ("rock", 1, 1, 1), "K": ("bush", 1, 1, 1),
+    "O": ("barrel", 1, 1, 1), "C": ("crate", 1, 1, 1), "I": ("sign", 1, 1, 1),
+}
 VALLEY_GROUND = set(".,=~H^#") | set("wxzm")
 CAVE_GROUND = set(".,lp#~E")
 DESERT_GROUND = set(".,=~^#b") | set("wxzmr")
-STAMPS = {"valley": VALLEY_STAMPS, "cave": CAVE_STAMPS, "desert": DESERT_STAMPS}
-GROUND = {"valley": VALLEY_GROUND, "cave": CAVE_GROUND, "desert": DESERT_GROUND}
+SABA_GROUND = set(".,=~csgbt")
+STAMPS = {"valley": VALLEY_STAMPS, "cave": CAVE_STAMPS, "desert": DESERT_STAMPS,
+          "saba": SABA_STAMPS}
+GROUND = {"valley": VALLEY_GROUND, "cave": CAVE_GROUND, "desert": DESERT_GROUND,
+          "saba": SABA_GROUND}
 COVERED = ":"
 
 
@@ -155,7 +166,8 @@ class MapGrid:
 
     def _paint_ground(self):
         paint = {"valley": self._valley_tile, "cave": self._cave_tile,
-                 "desert": self._desert_tile}[self.tileset.name]
+                 "desert": self._desert_tile,
+                 "saba": self._saba_tile}[self.tileset.name]
         for r in range(self.height):
             for c in range(self.width):
                 if self.layer0[r][c] is None:
@@ -256,6 +268,35 @@ class MapGrid:
             return "iwall_top"
         if g == "z":
             return "iwall_0" if r > 0 and self.ground[r - 1][c] == "x" else "iwall_1"
+
+    def _saba_tile(self, c, r, g):
+        if g == ".":
+            return ("snow0", "snow0", "snow1", "snow2")[pick(c, r, 11, 4)]
+        if g == ",":
+            return f"grass_{self.mask(c, r, ',')}"
+        if g == "=":
+            m = self.mask(c, r, "=")
+            return "path_alt" if m == 0 and pick(c, r, 12, 3) == 0 else f"path_{m}"
+        if g == "~":
+            return f"water_{self.mask(c, r, '~')}"
+        if g == "c":
+            # cobbles meet the square and the steps without a bank of snow
+            m = self.mask(c, r, "cstg")
+            return "cobble_alt" if m == 0 and pick(c, r, 13, 4) == 0 else f"cobble_{m}"
+        if g == "s":
+            return "slab1" if pick(c, r, 14, 3) == 0 else "slab0"
+        if g == "g":
+            return "starlit1" if pick(c, r, 15, 2) == 0 else "starlit0"
+        if g == "t":
+            return "steps"
+        if g == "b":
+            if self.layer1[r][c] in ("gate_2_2", "gate_2_3"):
+                return "cobble_alt"   # the gate's passage: open ground under the arch
+            if not self.same(c, r - 1, "b"):
+                return "wall_crest"
+            if not self.same(c, r + 1, "b"):
+                return "wall_base"
+            return "wall_face_b" if pick(c, r, 16, 3) == 0 else "wall_face"
         raise ValueError(g)
 
     # ---- objects ------------------------------------------------------

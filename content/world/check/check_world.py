@@ -10,7 +10,9 @@ ever loads them, and fails with one line per fault:
 - chests have unique ids and name existing items, shops sell existing
   items, zones name existing monster groups of their area;
 - the leader can reach every teleport, person, chest and the save point
-  from where it enters the map (with every gate open);
+  from where it enters the map (with every gate open; people who play in
+  a scene of their map may stand out of reach: they are watched, not
+  talked to);
 - gates (ways shut until a story stage) cover whole tiles and shut
   something: upper-layer walls that the game clears from their stage on;
 - at every story stage, from everywhere the party can walk to from the new
@@ -33,7 +35,8 @@ WALL_BITS = {"wallDown": 1, "wallLeft": 2, "wallRight": 4, "wallUp": 8}
 ANY_WALL = 15
 BOX_WIDTH = 190            # the default message box, less its margins
 LINES_PER_PAGE = 7
-LAST_STAGE = 3             # the story's stages run 0 .. 3
+LAST_STAGE = 3             # the story's stages run 0 .. 3 (or up to the last gate's)
+ALL_OPEN = 1 << 30
 AREA_GROUPS = {0: range(1, 10), 1: range(10, 20), 2: range(20, 30), 3: range(30, 40)}
 BREAK = "\\n"
 
@@ -150,7 +153,7 @@ class Map:
                 bits = self.flags_of(gid & 0x0FFFFFFF, where, i)
                 self.layer_walls[n][i // self.width][i % self.width] |= bits
         self.objects = [o for l in data["layers"] if l["type"] == "objectgroup" for o in l["objects"]]
-        self.walls = self.walls_at(LAST_STAGE)
+        self.walls = self.walls_at(ALL_OPEN)
 
     def gates(self):
         """(left, top, right, bottom, openStage) of every well-formed gate."""
@@ -223,6 +226,22 @@ class Map:
 
 def kind(obj):
     return obj.get("type") or obj.get("class") or ""
+
+
+def scene_actors(m):
+    """The people that a scene of the map walks or gives lines to (not its
+    trigger, who must be reached to start it)."""
+    names = set()
+    for obj in m.objects:
+        if kind(obj) != "sequence":
+            continue
+        trigger = props(obj).get("trigger")
+        for line in str(props(obj).get("commands", "")).split("\n"):
+            verb, _, args = line.strip().partition(" ")
+            if verb in ("walk", "say"):
+                names.add(args.split("|")[0].strip())
+        names.discard(trigger)
+    return names
 
 
 # ---- tables ---------------------------------------------------------------
@@ -473,7 +492,8 @@ class World:
             return
         saves = save_tiles(self)
         links = teleport_targets(self)
-        for stage in range(LAST_STAGE + 1):
+        last = max([LAST_STAGE] + [g[4] for m in self.maps.values() for g in m.gates()])
+        for stage in range(last + 1):
             walls = {stem: m.walls_at(stage) for stem, m in self.maps.items()}
             seen, todo = {start}, deque([start])
             back = {}
@@ -503,6 +523,7 @@ class World:
             self.faults.add(m.stem, "no teleport or new game leads into this map")
             return
         seen = m.reachable(self.entries[m.stem])
+        actors = scene_actors(m)
         for obj in m.objects:
             t = kind(obj)
             c, r = int(obj["x"]) // 16, int(obj["y"]) // 16
@@ -511,6 +532,8 @@ class World:
                 self.faults.add(where, "the leader cannot walk onto this teleport")
             elif t == "save" and (c - 1, r - 1) not in seen:
                 self.faults.add(where, "the leader cannot walk onto the save point")
+            elif t in ("person", "shop") and obj.get("name", "") in actors:
+                continue
             elif t in ("person", "shop", "chest"):
                 # the search looks around the tile of the leader's head
                 near = any((fc, fr) in seen for fc in (c - 1, c, c + 1)

@@ -238,6 +238,32 @@ TEST_F(BattleFixture, TutorialHoldsEverythingUntilEnter) {
     EXPECT_EQ(0, battle->tutorialAlpha);
 }
 
+// The Enter that closes the tutorial is still held when the last monster
+// has gone: the reward box stays until Enter is let go and pressed again.
+TEST_F(BattleFixture, TheTutorialsEnterDoesNotAlsoCloseTheRewardBox) {
+    addMember("Caspar", 50, 50);
+    addType(1, 10);
+    game.tutorialPending = true;
+    startBattle({1});
+    ASSERT_EQ(Tutorial, battle->phase);
+    battle->monsters[0]->stats->hp = 0;
+    battle->monsters[0]->alpha = 0;
+    holdKey(KEY_ENTER);
+    tick();
+    ASSERT_NE(Tutorial, battle->phase);
+    tick(3);
+    ASSERT_EQ(Victory, battle->phase);
+    tick(20);
+    EXPECT_FALSE(battle->isFinished()) << "held since the tutorial";
+    releaseKeys();
+    tick();
+    EXPECT_FALSE(battle->isFinished());
+    holdKey(KEY_ENTER);
+    tick();
+    EXPECT_TRUE(battle->isFinished());
+    releaseKeys();
+}
+
 TEST_F(BattleFixture, CommandBoxOpensToNinetyEightAndClosesToTwo) {
     Character* member = addMember("Caspar", 50, 50);
     addType(1, 1000);

@@ -2,12 +2,18 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/RecordStream.h"
 #include "game/data/SavedGame.h"
 #include "game/party/ItemKind.h"
+#include "game/party/StatBlock.h"
+#include "game/sequence/Sequence.h"
+#include "game/world/Sprite.h"
+#include "game/world/TreasureChest.h"
 #include "support/MapAreaFixture.h"
 
 namespace {
@@ -126,8 +132,11 @@ TEST_F(SavedGameTest, CarriedItemsAreWrittenListByList) {
     const std::string bytes = savedGameBytes();
     const std::string items = fieldRecord(Plain, "ITEMS") + fieldRecord(Plain, "3") +
                               fieldRecord(Plain, "3") + fieldRecord(Plain, "3") + fieldRecord(Plain, "10");
-    ASSERT_GE(bytes.size(), items.size());
-    EXPECT_EQ(items, bytes.substr(bytes.size() - items.size())) << "the file ends after the last id";
+    // The story's sections follow the last id (older readers skip them).
+    const std::string story = fieldRecord(Plain, "STORY") + fieldRecord(Plain, "0") + fieldRecord(Plain, "CHESTS") +
+                              fieldRecord(Plain, "0") + fieldRecord(Plain, "SCENES") + fieldRecord(Plain, "0");
+    ASSERT_GE(bytes.size(), items.size() + story.size());
+    EXPECT_EQ(items + story, bytes.substr(bytes.size() - items.size() - story.size()));
     const std::string battle = fieldRecord(Plain, "BATTLE") + fieldRecord(Plain, "0");
     EXPECT_NE(std::string::npos, bytes.find(battle));
     const std::string head = fieldRecord(Plain, "./data/areas/test.dat") + fieldRecord(Plain, "7") +
@@ -172,6 +181,8 @@ TEST_F(SavedGameTest, TutorialFlagAndUnknownItemIds) {
     for (const Case& c : cases) {
         Records r;
         r.text("./data/areas/test.dat").number(2).number(3).number(0).number(10).number(0);
+        r.text("PLAYER").text("./data/images/hero.bmp").text("Caspar");
+        for (int value : {50, 50, 10, 10, 8, 6, 0, 3, 20, 30, 1, 0, 10, 0, 0, 0, 0, 0}) r.number(value);
         r.text("BATTLE").number(c.battleValue);
         r.text("ITEMS").number(3).number(3).number(555).number(10);
         r.write("./data/tally_new.dat");
@@ -186,23 +197,78 @@ TEST_F(SavedGameTest, TutorialFlagAndUnknownItemIds) {
     }
 }
 
-TEST_F(SavedGameTest, ACutOrCorruptSaveLoadsWhatIsThere) {
+// A save file made field by field: the head, one member, the tutorial flag
+// and no items, in the format older saves have (no story sections).
+Records handMadeSave(const std::string& area, const std::string& sheet, bool withMember = true) {
+    Records r;
+    r.text(area).number(4).number(5).number(0).number(12).number(0);
+    if (withMember) {
+        r.text("PLAYER").text(sheet).text("Caspar");
+        for (int value : {50, 50, 10, 10, 8, 6, 0, 3, 20, 30, 1, 0, 10, 0, 0, 0, 0, 0}) r.number(value);
+    }
+    r.text("BATTLE").number(1).text("ITEMS").number(0);
+    return r;
+}
+
+// The fixture's area written again under another name with extra sections.
+void writeArea(const char* path, const char* mapPath, const Records& sections = Records()) {
+    Records area;
+    area.text(mapPath).number(0);
+    writeBytes(path, area.bytes() + sections.bytes());
+}
+
+TEST_F(SavedGameTest, ADamagedSaveLoadsNothingAndStaysAsItIs) {
     setUpParty();
     const std::string whole = savedGameBytes();
-    // Cut inside the last item id, and a corrupt item count far beyond the data.
     const std::string items = fieldRecord(Plain, "ITEMS");
     const size_t itemsAt = whole.rfind(items);
     ASSERT_NE(std::string::npos, itemsAt);
-    const std::string cut = whole.substr(0, whole.size() - 2);
-    const std::string huge =
-        whole.substr(0, itemsAt) + items + fieldRecord(Plain, "2000000000") + fieldRecord(Plain, "3");
-    for (const std::string& bytes : {cut, huge}) {
-        writeBytes("./data/tally_cut.dat", bytes);
+    const size_t playerAt = whole.find(fieldRecord(Plain, "PLAYER"));
+    ASSERT_NE(std::string::npos, playerAt);
+    Records ghost;
+    ghost.text("NPC").number(1).number(0).number(3).number(3).text("./data/images/ghost.bmp");
+    ghost.text("Ghost").number(1).text("Boo");
+    writeArea("./data/areas/ghost.dat", "./data/maps/test.fmp", ghost);
+    writeArea("./data/areas/nomap.dat", "./data/maps/none.fmp");
+    const std::string hero = "./data/images/hero.bmp";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"cut inside the head", whole.substr(0, 12)},
+        {"cut inside a member", whole.substr(0, playerAt + 30)},
+        {"cut inside the last field", whole.substr(0, whole.size() - 2)},
+        {"item count beyond the data",
+         whole.substr(0, itemsAt) + items + fieldRecord(Plain, "2000000000") + fieldRecord(Plain, "3")},
+        {"member without a sheet", handMadeSave("./data/areas/test.dat", "").bytes()},
+        {"member's sheet missing", handMadeSave("./data/areas/test.dat", "./data/images/no.bmp").bytes()},
+        {"no members", handMadeSave("./data/areas/test.dat", hero, false).bytes()},
+        {"area file missing", handMadeSave("./data/areas/none.dat", hero).bytes()},
+        {"area's map missing", handMadeSave("./data/areas/nomap.dat", hero).bytes()},
+        {"a person's sheet missing", handMadeSave("./data/areas/ghost.dat", hero).bytes()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes("./data/tally_old.dat", c.bytes);
         endGame();
-        loadGame("./data/tally_cut.dat");
-        EXPECT_EQ(3, game.party->memberCount());
-        EXPECT_LE(game.party->consumables.size(), 2u);
+        delete game.areaTitle;
+        game.areaTitle = nullptr;
+        game.areaIndex = -1;
+        game.storyStage = 3;
+        EXPECT_EQ(LoadResult::Damaged, loadGame("./data/tally_old.dat"));
+        EXPECT_EQ(nullptr, game.mapArea);
+        EXPECT_EQ(0, game.party->memberCount());
+        EXPECT_EQ(0, game.party->gold);
+        EXPECT_EQ(nullptr, game.areaTitle) << "no area was entered";
+        EXPECT_EQ(-1, game.areaIndex);
+        EXPECT_EQ(3, game.storyStage);
+        EXPECT_EQ(c.bytes, fileBytes("./data/tally_old.dat")) << "the file is never changed";
     }
+    // The same hand-made file with nothing wrong loads.
+    handMadeSave("./data/areas/test.dat", hero).write("./data/tally_old.dat");
+    EXPECT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
+    EXPECT_EQ(1, game.party->memberCount());
 }
 
 TEST_F(SavedGameTest, LoadingTheSameFileTwiceAfterAnEmptiedPartyGivesTheSameParty) {
@@ -216,10 +282,146 @@ TEST_F(SavedGameTest, LoadingTheSameFileTwiceAfterAnEmptiedPartyGivesTheSamePart
     }
 }
 
-TEST(SavedGameDeathTest, AMissingFileEndsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    worldfiles::GameFolder folder;
-    EXPECT_EXIT(loadGame("./data/none.dat"), ::testing::ExitedWithCode(0), "");
+// Every number of a member distinct, and five worn items of five kinds: a
+// writer and a reader that swapped two fields alike would still round-trip,
+// so the fields are checked one by one against the hand-made file.
+TEST_F(SavedGameTest, AHandMadeRecordReadsEveryFieldInItsPlace) {
+    const int kinds[5] = {Weapon, Armour, Helmet, Shield, Accessory};
+    for (int slot = 0; slot < 5; ++slot) addItem(31 + slot, kinds[slot]);
+    Records r;
+    r.text("./data/areas/test.dat").number(6).number(8).number(0).number(777).number(0);
+    r.text("PLAYER").text("./data/images/hero.bmp").text("Balthasar");
+    for (int value : {91, 120, 17, 40, 23, 19, 0, 7, 31, 37, 5, 444, 610}) r.number(value);
+    for (int id : {31, 32, 33, 34, 35}) r.number(id);
+    r.text("BATTLE").number(0);
+    r.text("ITEMS").number(2).number(3).number(10);
+    r.text("STORY").number(2);
+    r.text("CHESTS").number(2).number(4).number(9);
+    r.text("SCENES").number(1).text("./data/areas/cave1.dat#0").number(1);
+    r.write("./data/tally_old.dat");
+    endGame();
+    ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
+
+    ASSERT_EQ(1, game.party->memberCount());
+    const Character& member = *game.party->members[0];
+    const StatBlock& stats = *member.stats;
+    EXPECT_STREQ("./data/images/hero.bmp", stats.spriteFile);
+    EXPECT_STREQ("Balthasar", stats.name);
+    const int expected[] = {91, 120, 17, 40, 23, 19, 7, 31, 5, 444, 610};
+    const int actual[] = {stats.hp,   stats.maxHp,  stats.mp,    stats.maxMp, stats.str, stats.def,
+                          stats.luck, stats.clutch, stats.level, stats.xp,    stats.xpNext};
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(expected[i], actual[i]) << "number " << i;
+    EXPECT_EQ(0, stats.mdef) << "the reserved number is not a member's MDEF";
+    EXPECT_FLOAT_EQ(0.37f, stats.speed);
+    const Item* worn[5] = {member.weapon, member.armour, member.helmet, member.shield, member.accessory};
+    for (int slot = 0; slot < 5; ++slot) {
+        ASSERT_NE(nullptr, worn[slot]) << "slot " << slot;
+        EXPECT_EQ(31 + slot, worn[slot]->id) << "slot " << slot;
+    }
+    EXPECT_EQ(777, game.party->gold);
+    EXPECT_FALSE(game.tutorialPending);
+    EXPECT_EQ(2, game.storyStage);
+    EXPECT_EQ((std::vector<int>{4, 9}), game.openedChests);
+    ASSERT_EQ(1u, game.startedScenes.size());
+    EXPECT_EQ("./data/areas/cave1.dat#0", game.startedScenes[0].first);
+    EXPECT_EQ(1, game.startedScenes[0].second);
+    int col = 0, row = 0;
+    game.mapArea->leaderTile(col, row);
+    EXPECT_EQ(6, col);
+    EXPECT_EQ(8, row);
+
+    EXPECT_EQ(fileBytes("./data/tally_old.dat"), savedGameBytes()) << "written back field for field";
+}
+
+// Files without the story's sections (saves from before they existed, the
+// new-game file) start the story over, whatever the last game reached;
+// sections come in any order and tags the loader does not know are skipped.
+TEST_F(SavedGameTest, TheStoryIsTheFilesOwn) {
+    const std::string older = handMadeSave("./data/areas/test.dat", "./data/images/hero.bmp").bytes();
+    Records story;
+    story.text("SCENES").number(1).text("./data/areas/test.dat#0").number(0);
+    story.text("MOON").text("CHESTS").number(1).number(7).text("STORY").number(1);
+    const struct {
+        const char* what;
+        std::string bytes;
+        int stage;
+        std::vector<int> chests;
+        size_t scenes;
+    } cases[] = {
+        {"older save", older, 0, {}, 0},
+        {"story sections", older + story.bytes(), 1, {7}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes("./data/tally_old.dat", c.bytes);
+        endGame();
+        // What the lost game reached.
+        game.storyStage = 2;
+        game.openedChests = {4, 9};
+        game.startedScenes = {{"./data/areas/cave1.dat#0", 1}};
+        ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
+        EXPECT_EQ(c.stage, game.storyStage);
+        EXPECT_EQ(c.chests, game.openedChests);
+        EXPECT_EQ(c.scenes, game.startedScenes.size());
+        EXPECT_EQ(1, game.party->memberCount());
+        EXPECT_EQ(12, game.party->gold);
+    }
+}
+
+// A game saved after its scene (the elder's, two steps of the story) and its
+// chest, loaded in a fresh run, goes on from there: the chest stays open and
+// the scene does not play again.
+TEST_F(SavedGameTest, AGameSavedAfterASceneGoesOnFromThereInANewRun) {
+    delete game.mapArea;
+    game.mapArea = nullptr;
+    Records sections;
+    sections.text("NPC").number(1).number(0).number(10).number(5).text("./data/images/person.bmp");
+    sections.text("Elder").number(3).text("Welcome!").text("Careful.").text("You beat it!");
+    sections.text("TREASURE").number(1).number(4).number(20).number(5).number(1).number(1);
+    sections.text("SEQUENCE").number(1).number(0).text("Elder").number(2).number(5).number(5);
+    enter(40, 30, sections);
+    setUpParty();
+    const auto pressEnterAt = [this](int col, int row) {
+        game.state = Walking;
+        game.messageBox->close();
+        game.mapArea->placeLeader(col, row);
+        key[KEY_ENTER] = 1;
+        tick();
+        key[KEY_ENTER] = 0;
+    };
+    pressEnterAt(11, 6);
+    for (int i = 0; i < 5 && game.state == RunningSequence; ++i) tick();
+    ASSERT_EQ(2, game.storyStage);
+    pressEnterAt(21, 6);
+    ASSERT_EQ((std::vector<int>{4}), game.openedChests);
+    game.state = Walking;
+    ASSERT_TRUE(saveGame("./data/tally_old.dat"));
+
+    // A new run of the program: nothing of the story is known.
+    endGame();
+    game.storyStage = 0;
+    game.openedChests.clear();
+    game.startedScenes.clear();
+    game.state = Walking;
+    ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
+    EXPECT_EQ(2, game.storyStage);
+    ASSERT_EQ(1u, game.mapArea->chests.size());
+    EXPECT_TRUE(game.mapArea->chests[0]->wasOpened());
+    EXPECT_EQ(1, game.mapArea->chests[0]->sprite->column) << "drawn opened";
+    pressEnterAt(11, 6);
+    tick();
+    EXPECT_EQ(Dialogue, game.state) << "the elder talks; his scene is over";
+    EXPECT_EQ("You beat it!", game.messageBox->text);
+    EXPECT_EQ(2, game.storyStage);
+}
+
+TEST_F(SavedGameTest, NoSaveIsMissingAndNoFileIsMade) {
+    endGame();
+    EXPECT_EQ(LoadResult::Missing, loadGame("./data/tally_old.dat"));
+    EXPECT_EQ(nullptr, game.mapArea);
+    EXPECT_EQ(0, game.party->memberCount());
+    struct stat info;
+    EXPECT_NE(0, stat("./data/tally_old.dat", &info));
 }
 
 }  // namespace

@@ -110,6 +110,26 @@ TEST_F(TableLoading, GroupsListTheirMonstersWithPositions) {
     EXPECT_TRUE(game.monsterGroups[1]->monsterIds.empty());
 }
 
+// Positions far off any screen are pulled in to +-32768, so that drawing a
+// monster (position plus picture size) and choosing the nearest target
+// (difference of two positions) stay inside the integer range.
+TEST_F(TableLoading, MonsterPositionsFarOffTheScreenArePulledIn) {
+    const std::string path = tempPath("far_groups.dat");
+    {
+        RecordFile file(path);
+        file.number(1).number(30).number(4);
+        file.number(3).number(2147483647).number(-2147483647 - 1);
+        file.number(3).number(-200000000).number(200000000);
+        file.number(3).number(32768).number(-32768);
+        file.number(3).number(640).number(-5);
+    }
+    loadMonsterGroups(path.c_str());
+    ASSERT_EQ(game.monsterGroups.size(), 1u);
+    const MonsterGroup& group = *game.monsterGroups[0];
+    EXPECT_EQ(group.monsterX, std::vector<int>({32768, -32768, 32768, 640}));
+    EXPECT_EQ(group.monsterY, std::vector<int>({-32768, 32768, -32768, -5}));
+}
+
 TEST_F(TableLoading, AnEmptyGroupsFileGivesNoGroupsAndNoMessage) {
     const std::string path = tempPath("empty_groups.dat");
     RecordFile(path).close();

@@ -72,18 +72,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListPanelFirstShown,
                          ::testing::Values(Shown{4, 2, 0, 3}, Shown{15, 0, 0, 9}, Shown{15, 3, 3, 12},
                                            Shown{15, 7, 5, 14}));
 
-TEST_F(ListPanel, BuyListNearItsEndDrawsTheLastTenUnderTheHeadings) {
+// The trade lists give their top row to the headings and show nine entries
+// in the box (y0 .. y0 + 100), wherever the cursor is; the window used to
+// count from the cursor and put a tenth row below the box.
+TEST_F(ListPanel, TradeListsDrawNineRowsUnderTheHeadingsInsideTheBox) {
     party.gold = 1000;
     menu->shopOpen = true;
-    menu->listItems = numbered(12);
-    menu->mode = BuyList;
-    menu->cursor = 11;
-    drawPanel();
-    for (int index = 2; index <= 11; ++index)
-        EXPECT_TRUE(rowShows(index - 2, index, index == 11 ? colour::green : colour::white, 10))
-            << "entry " << index;
-    EXPECT_TRUE(showsText("Item", colour::yellow, x0 + 5, y0 + 4));
-    EXPECT_TRUE(showsText("GP", colour::yellow, x0 + 192 - 16, y0 + 4));
+    const Shown cases[] = {{12, 11, 3, 11}, {12, 5, 3, 11}, {12, 2, 2, 10}, {12, 0, 0, 8}, {5, 4, 0, 4}};
+    for (MenuMode mode : {BuyList, SellList}) {
+        for (const Shown& c : cases) {
+            SCOPED_TRACE(std::to_string(mode) + ": cursor " + std::to_string(c.cursor));
+            menu->listItems = numbered(c.count);
+            for (Item* thing : menu->listItems) carry(thing);
+            menu->mode = mode;
+            menu->cursor = c.cursor;
+            drawPanel();
+            for (int index = c.first; index <= c.last; ++index)
+                EXPECT_TRUE(rowShows(index - c.first, index, index == c.cursor ? colour::green : colour::white, 10))
+                    << "entry " << index;
+            // The ninth row's shadow and bar end at y0 + 102; a tenth row would
+            // be drawn from y0 + 104 on.
+            int below = 0;
+            for (int y = y0 + 103; y < y0 + 120; ++y)
+                for (int x = x0; x <= x0 + 200; ++x)
+                    if (getpixel(canvas, x, y) != pack(40, 40, 40)) ++below;
+            EXPECT_EQ(0, below) << "nothing is drawn below the box";
+            EXPECT_TRUE(showsText("Item", colour::yellow, x0 + 5, y0 + 4));
+            EXPECT_TRUE(showsText("GP", colour::yellow, x0 + 192 - 16, y0 + 4));
+            party.consumables.clear();
+        }
+    }
 }
 
 TEST_F(ListPanel, BuyPricesThePartyCannotPayAreRedOnceAnEntryIsSelected) {

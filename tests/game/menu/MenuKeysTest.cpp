@@ -99,8 +99,9 @@ TEST_F(MenuKeys, QuickSlotKeyChoosesAUserForTheTabItem) {
     EXPECT_EQ(MainMenu, menu->mode);
 }
 
-// R hands the mode back to the main menu, whose own R then runs in the same tick.
-TEST_F(MenuKeys, ReturnFromChoosingAUserOfAQuickSlotGoesBackToTheMap) {
+// R hands the mode back to the main menu, one level: the main menu's own R
+// does not run on the same press.
+TEST_F(MenuKeys, ReturnFromChoosingAUserOfAQuickSlotGoesBackToTheMainMenu) {
     Item* herb = item(1, Consumable, "Herb");
     carry(herb);
     caspar->setQuickItem(0, herb);
@@ -108,7 +109,7 @@ TEST_F(MenuKeys, ReturnFromChoosingAUserOfAQuickSlotGoesBackToTheMap) {
     press(KEY_1);
     press(KEY_R);
     EXPECT_EQ(MainMenu, menu->mode);
-    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(InMenu, game.state);
     EXPECT_EQ(nullptr, menu->selectedItem);
     EXPECT_EQ(1, party.count(herb));
 }
@@ -151,15 +152,93 @@ TEST_F(MenuKeys, PartyLeaderKeyNeverPromotesAMemberWhoIsDown) {
     EXPECT_EQ(melchior, party.leader);
 }
 
-TEST_F(MenuKeys, QuitAndEscEndTheProgramAndLevelKeyRaisesTheShownMember) {
+TEST_F(MenuKeys, QAsksBeforeQuittingEscReturnsToTheGameAndLevelKeyRaisesTheShownMember) {
     press(KEY_L);
     EXPECT_EQ(2, caspar->level());
     EXPECT_EQ(10, menu->inputDelay);
     press(KEY_Q);
+    EXPECT_FALSE(game.quitRequested) << "Q only asks";
+    EXPECT_EQ(QuitPrompt, menu->mode);
+    press(KEY_N);
+    EXPECT_EQ(MainMenu, menu->mode);
+    EXPECT_EQ(InMenu, game.state);
+    press(KEY_Q);
+    press(KEY_ESC);
+    EXPECT_EQ(MainMenu, menu->mode) << "Esc answers no";
+    EXPECT_EQ(InMenu, game.state);
+    press(KEY_Q);
+    press(KEY_Y);
     EXPECT_TRUE(game.quitRequested);
     game.quitRequested = false;
+    menu->mode = MainMenu;
     press(KEY_ESC);
-    EXPECT_TRUE(game.quitRequested);
+    EXPECT_FALSE(game.quitRequested) << "Esc never ends the game";
+    EXPECT_EQ(Walking, game.state);
+}
+
+// R steps back one level, however long it is held: from choosing a user to
+// the list or main menu it came from, from a list to the main menu.
+TEST_F(MenuKeys, HeldRBacksOutOneLevelOnly) {
+    Item* herb = item(1, Consumable, "Herb");
+    carry(herb, 2);
+    struct Case {
+        const char* from;
+        std::vector<int> keys;  // pressed one after the other from the main menu
+        MenuMode after;
+    } cases[] = {
+        {"user chosen from the item list", {KEY_I, KEY_ENTER}, ItemList},
+        {"user chosen for a quick slot", {KEY_1}, MainMenu},
+        {"item list", {KEY_I}, MainMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        game.state = InMenu;
+        menu->mode = MainMenu;
+        for (int k : c.keys) press(k);
+        ticks(20);
+        key[KEY_R] = 1;
+        ticks(60);
+        EXPECT_EQ(c.after, menu->mode);
+        EXPECT_EQ(InMenu, game.state);
+        key[KEY_R] = 0;
+        if (c.after == MainMenu) continue;
+        ticks(10);
+        press(KEY_R);  // a new press goes one level further
+        EXPECT_EQ(MainMenu, menu->mode);
+    }
+}
+
+// Keys held together in the main menu: the first in the menu's order acts
+// alone, so the game never returns to the map with the menu in a list.
+TEST_F(MenuKeys, OneMainMenuKeyActsPerTick) {
+    Item* herb = item(1, Consumable, "Herb");
+    carry(herb);
+    struct Case {
+        const char* keys;
+        std::vector<int> held;
+        int state;
+        MenuMode mode;
+    } cases[] = {
+        {"R and I", {KEY_R, KEY_I}, Walking, MainMenu},
+        {"R and E", {KEY_R, KEY_E}, Walking, MainMenu},
+        {"R and 1", {KEY_R, KEY_1}, Walking, MainMenu},
+        {"Esc and I", {KEY_ESC, KEY_I}, Walking, MainMenu},
+        {"I and Q", {KEY_I, KEY_Q}, InMenu, ItemList},
+        {"Q and 2", {KEY_Q, KEY_2}, InMenu, QuitPrompt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        game.state = InMenu;
+        menu->mode = MainMenu;
+        menu->listItems.clear();
+        ticks(20);
+        for (int k : c.held) key[k] = 1;
+        tick();
+        for (int k : c.held) key[k] = 0;
+        EXPECT_EQ(c.state, game.state);
+        EXPECT_EQ(c.mode, menu->mode);
+        EXPECT_FALSE(game.quitRequested);
+    }
 }
 
 TEST_F(MenuKeys, ReturnPutsTheLeaderSpriteBackWhereItStoodOnTheMap) {

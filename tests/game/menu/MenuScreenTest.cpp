@@ -124,6 +124,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuComparison,
                                            Comparison{2, 5, "12", colour::red},
                                            Comparison{5, 5, "15", colour::white}));
 
+// The other lines' comparison colours: HP and MP compare the maxima, MDEF
+// compares mdef while it shows 0, SPEED compares the percentages shown, and
+// CLUTCH never changes with gear (a sum keeps the member's own clutch).
+struct LineComparison {
+    const char* line;
+    void (*give)(StatBlock&, int);  // puts a bonus of the given size on a statistic
+    int candidate;
+    int worn;  // 0: nothing worn
+    int d;
+    const char* shown;
+    int colour;
+};
+
+void giveMaxHp(StatBlock& s, int n) { s.maxHp = n; }
+void giveMaxMp(StatBlock& s, int n) { s.maxMp = n; }
+void giveMdef(StatBlock& s, int n) { s.mdef = n; }
+void giveSpeed(StatBlock& s, int eighths) { s.speed = 0.125f * static_cast<float>(eighths); }
+void giveClutch(StatBlock& s, int n) { s.clutch = n; }
+
+class MenuLineComparison : public MenuScreen, public ::testing::WithParamInterface<LineComparison> {};
+
+TEST_P(MenuLineComparison, LineComparesTheHighlightedEquipmentWithWhatIsWorn) {
+    const LineComparison c = GetParam();
+    SCOPED_TRACE(c.line);
+    caspar->stats->mp = 10;
+    caspar->stats->maxMp = 20;
+    caspar->stats->speed = 0.5f;
+    caspar->stats->clutch = 20;
+    if (c.worn) {
+        Item* worn = item(21, Weapon, "Worn", 10, 1);
+        c.give(*worn->bonuses, c.worn);
+        caspar->equipIntoSlot(worn);
+    }
+    Item* sword = item(20, Weapon, "Sword", 10, 1);
+    c.give(*sword->bonuses, c.candidate);
+    carry(sword);
+    menu->mode = EquipList;
+    menu->listItems = {sword};
+    tick();
+    redraw();
+    EXPECT_TRUE(valueShows(c.shown, c.colour, c.d));
+    EXPECT_TRUE(valueShows("10", colour::white, 75)) << "the STR line, unchanged, stays white";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MenuLineComparison,
+    ::testing::Values(LineComparison{"HP higher", giveMaxHp, 5, 0, 55, "50/105", colour::green},
+                      LineComparison{"HP lower", giveMaxHp, 2, 5, 55, "50/102", colour::red},
+                      LineComparison{"MP higher", giveMaxMp, 4, 0, 65, "10/24", colour::green},
+                      LineComparison{"MP lower", giveMaxMp, 1, 4, 65, "10/21", colour::red},
+                      LineComparison{"MDEF higher", giveMdef, 3, 0, 95, "0", colour::green},
+                      LineComparison{"MDEF lower", giveMdef, 1, 3, 95, "0", colour::red},
+                      LineComparison{"SPEED higher", giveSpeed, 2, 0, 115, "75", colour::green},
+                      LineComparison{"SPEED lower", giveSpeed, 1, 2, 115, "62", colour::red},
+                      LineComparison{"SPEED equal", giveSpeed, 2, 2, 115, "75", colour::white},
+                      LineComparison{"CLUTCH", giveClutch, 9, 0, 125, "20", colour::white}));
+
 TEST_F(MenuScreen, APotionInTheItemListShowsTheHealedHpButEveryLineStaysWhite) {
     Item* herb = item(1, Consumable, "Herb", 10);
     herb->bonuses->hp = 30;

@@ -30,14 +30,20 @@ using Op = SequenceCommand;
 // sequence that talking to the Elder starts.
 class SequenceTest : public MapAreaFixture {
 protected:
-    // The area with the sequence's commands after its header.
-    Sequence& sceneOf(int commandCount, const Records& commands) {
+    // The Elder on tile (10, 5) and the Guard on (14, 5).
+    static Records elderAndGuard() {
         Records sections;
         sections.text("NPC").number(2);
         sections.number(0).number(10).number(5).text("./data/images/person.bmp").text("Elder");
         sections.number(1).text("Welcome!");
         sections.number(0).number(14).number(5).text("./data/images/person.bmp").text("Guard");
         sections.number(1).text("Halt.");
+        return sections;
+    }
+
+    // The area with the sequence's commands after its header.
+    Sequence& sceneOf(int commandCount, const Records& commands) {
+        Records sections = elderAndGuard();
         sections.text("SEQUENCE").number(1).number(0).text("Elder").number(commandCount);
         MapArea& area = enterBytes(sections.bytes() + commands.bytes());
         return *area.sequences.at(0);
@@ -69,10 +75,7 @@ protected:
         }
     }
 
-    void start(Sequence& sequence, int from = Dialogue) {
-        sequence.savedState = from;
-        game.state = RunningSequence;
-    }
+    void start(Sequence& sequence, int from = Dialogue) { sequence.begin(from); }
 
     // Closes the shared box the way Enter does and lets it shrink away.
     void closeBox() {
@@ -182,6 +185,44 @@ TEST_F(SequenceTest, SearchKeyBesideTheElderRunsTheSceneThroughTheMapUpdate) {
     EXPECT_EQ(Dialogue, game.state);
     tick();
     EXPECT_EQ(2, game.storyStage);
+}
+
+// Two scenes in one area: the Elder's waits and then gives an item, the
+// Guard's advances the story at once. Only the scene of the person talked to
+// runs: the other neither steps nor, finishing first, hands back a state it
+// never saved (which left the game on a black screen).
+TEST_F(SequenceTest, OnlyTheTriggeredSceneOfTheAreaRuns) {
+    struct Case {
+        const char* talkedTo;
+        int storyStage;
+        int gifts;  // pieces of item 1 the party got
+    } cases[] = {{"Elder", 0, 1}, {"Guard", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.talkedTo);
+        Records sections = elderAndGuard();
+        sections.text("SEQUENCE").number(2);
+        sections.number(0).text("Elder").number(2).number(9).number(10).number(8).number(1).number(1);
+        sections.number(0).text("Guard").number(1).number(5);
+        enterBytes(sections.bytes());
+        const int giftsBefore = game.party->count(game.items[0]);
+        game.state = Walking;
+        person(c.talkedTo).talk(*game.mapArea);
+        game.mapArea->talkingTo = &person(c.talkedTo);  // as the search key does
+        tick();  // the talk's own tick: the trigger fires
+        ASSERT_EQ(RunningSequence, game.state);
+        for (int i = 0; i < 30 && game.state == RunningSequence; ++i) {
+            if (!game.messageBox->isClosed()) closeBox();
+            tick();
+        }
+        EXPECT_EQ(Dialogue, game.state) << "the scene hands back the talk it came from";
+        EXPECT_EQ(c.storyStage, game.storyStage);
+        EXPECT_EQ(c.gifts, game.party->count(game.items[0]) - giftsBefore);
+        for (Sequence* scene : game.mapArea->sequences) EXPECT_FALSE(scene->running);
+        delete game.mapArea;
+        game.mapArea = nullptr;
+        game.storyStage = 0;
+        game.startedScenes.clear();
+    }
 }
 
 TEST_F(SequenceTest, SceneThatLeftTheStoryAlonePlaysForATickWhenTalkedToAgain) {

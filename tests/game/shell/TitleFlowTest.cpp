@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -257,6 +258,53 @@ int countColour(BITMAP* bitmap, int x0, int y0, int x1, int y1, int colour) {
         for (int x = x0; x <= x1; ++x)
             if (getpixel(bitmap, x, y) == colour) ++count;
     return count;
+}
+
+// Load with no saved game, or a damaged one, keeps the title menu up with a
+// message on a dark red panel below the buttons; New starts a game after it
+// and the message goes.
+TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
+    worldfiles::GameFolder folder;
+    worldfiles::writeStartingGame();
+    std::remove("./data/tally_old.dat");
+    const struct {
+        const char* what;
+        bool cutSave;  // a saved game cut short after its first field; else none
+        const char* message;
+        int panelLeft;      // 320 - (8 x letters / 2 + 8)
+    } cases[] = {
+        {"no save", false, "No saved game yet.", 240},
+        {"damaged save", true, "The saved game is damaged.", 208},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.cutSave) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
+        enterTitleMenu();
+        pointAt(1);
+        tick();
+        mouse_b = 0;
+        tick(110);
+        EXPECT_EQ(TitleMenu, game.state);
+        EXPECT_FALSE(game.quitRequested);
+        EXPECT_EQ(c.message, game.titleMessage);
+        EXPECT_EQ(nullptr, game.mapArea);
+        EXPECT_TRUE(!game.party || game.party->memberCount() == 0);
+        tick(110);
+        drawFrame();
+        EXPECT_EQ(pack(139, 0, 0), getpixel(buffer, c.panelLeft + 2, 366));
+        EXPECT_EQ(pack(255, 255, 255), getpixel(buffer, c.panelLeft, 366)) << "the panel's white edge";
+        EXPECT_EQ(pack(200, 200, 200), getpixel(buffer, c.panelLeft - 2, 366));
+        const int textWidth = 8 * static_cast<int>(std::strlen(c.message));
+        EXPECT_GT(countColour(buffer, 320 - textWidth / 2, 367, 320 + textWidth / 2, 374, pack(255, 255, 255)), 50);
+    }
+    enterTitleMenu();
+    pointAt(0);  // New
+    tick();
+    EXPECT_EQ("", game.titleMessage) << "a new choice clears the message";
+    mouse_b = 0;
+    tick(110);
+    EXPECT_EQ(Walking, game.state);
+    endGame();
 }
 
 TEST_F(TitleFlowTest, TitleScreenIsGreyWithSnowLogoAndDescription) {

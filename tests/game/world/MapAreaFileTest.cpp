@@ -185,3 +185,48 @@ TEST(MapAreaDeathTest, MissingAreaFileOrMapEndsTheProgram) {
 }
 
 }  // namespace
+
+// Tiles far outside a 40x30 map (a modder's typo, a damaged file) put people,
+// shopkeepers, chests, the save point and the leader on the nearest edge tile:
+// their pixel positions are the tile times the block size, which must not wrap.
+struct OutsideCase {
+    int col, row;
+    int wantCol, wantRow;
+};
+
+class PositionsOutsideTheMap : public MapAreaFixture, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(PositionsOutsideTheMap, AreMovedOntoItsNearestEdge) {
+    const OutsideCase c = GetParam();
+    Records r;
+    r.text("NPC").number(1).number(0).number(c.col).number(c.row).text("./data/images/person.bmp");
+    r.text("Elder").number(0);
+    r.text("SHOP").number(1).number(c.col).number(c.row).text("./data/images/person.bmp");
+    r.text("Trader").text("Buy!").number(0);
+    r.text("TREASURE").number(1).number(5).number(c.col).number(c.row).number(1).number(1);
+    r.text("SAVE").number(c.col).number(c.row);
+    MapArea& area = enter(40, 30, r);
+    ASSERT_EQ(2u, area.people.size());
+    for (const MapPerson* person : area.people) {
+        EXPECT_EQ(c.wantCol * 16, person->sprite->x) << person->name;
+        EXPECT_EQ(c.wantRow * 16, person->sprite->y) << person->name;
+    }
+    ASSERT_EQ(1u, area.chests.size());
+    EXPECT_EQ(c.wantCol * 16, area.chests[0]->x);
+    EXPECT_EQ(c.wantRow * 16, area.chests[0]->y);
+    EXPECT_EQ(c.wantCol, area.saveCol);
+    EXPECT_EQ(c.wantRow, area.saveRow);
+    area.placeLeader(c.col, c.row);
+    int col = -1, row = -1;
+    area.leaderTile(col, row);
+    EXPECT_EQ(c.wantCol, col);
+    EXPECT_EQ(c.wantRow, row);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapAreaFile, PositionsOutsideTheMap,
+                         ::testing::Values(OutsideCase{200000000, 200000000, 39, 29},
+                                           OutsideCase{-200000000, 5, 0, 5},
+                                           OutsideCase{7, -1, 7, 0},
+                                           OutsideCase{2147483647, -2147483647 - 1, 39, 0},
+                                           OutsideCase{40, 30, 39, 29},
+                                           OutsideCase{39, 29, 39, 29}));

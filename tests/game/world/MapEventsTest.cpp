@@ -1,5 +1,7 @@
 #include <string>
 
+#include "game/menu/GameMenu.h"
+#include "game/shell/FrameLoop.h"
 #include "support/MapAreaFixture.h"
 #include "game/world/MapPerson.h"
 #include "game/world/Sprite.h"
@@ -91,6 +93,66 @@ TEST_F(SearchTest, TheLineFollowsTheStoryStage) {
     area.placeLeader(10, 9);
     pressEnter();
     EXPECT_EQ("Go well.", game.messageBox->text);
+}
+
+// Enter held on screens other than the map: the screen takes the key and the
+// search does nothing, for a person and for a chest in reach. A search there
+// used to start a talk that left the game-over screen or the "Saved!" notice
+// waiting forever, and a shop's talk opened the chest beside it too.
+TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
+    enum Reach { PersonInReach, ChestInReach };
+    struct Screen {
+        const char* what;
+        int state;
+        MenuMode mode;
+        int stateAfter;  // what the screen itself makes of Enter
+    } screens[] = {
+        {"save prompt", SavePrompt, MainMenu, SavePrompt},
+        {"Saved! notice", SavePrompt, Saved, Walking},
+        {"game over", GameOver, MainMenu, GameOverFade},
+        {"shop just opened", Walking, ShopMenu, InMenu},
+    };
+    for (Reach reach : {PersonInReach, ChestInReach}) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::string(screen.what) + (reach == PersonInReach ? ", person" : ", chest"));
+            const bool shop = screen.mode == ShopMenu;
+            Records r;
+            if (shop) {
+                r.text("SHOP").number(1).number(10).number(8).text("./data/images/person.bmp");
+                r.text("Trader").text("Buy something!").number(0);
+            }
+            if (reach == PersonInReach) {
+                r.text("NPC").number(1).number(0).number(10).number(10).text("./data/images/person.bmp");
+                r.text("Elder").number(1).text("Welcome.");
+            } else {
+                r.text("TREASURE").number(1).number(3).number(10).number(10).number(1).number(1);
+            }
+            MapArea& area = enter(40, 30, r);
+            area.placeLeader(10, 9);
+            GameMenu* menu = new GameMenu(game.party);
+            game.gameMenu = menu;
+            if (!shop) menu->mode = screen.mode;
+            game.state = screen.state;
+            game.fadeAlpha = 255;
+            key[KEY_ENTER] = 1;
+            for (int i = 0; i < 3; ++i) {  // held over a few ticks, as a player holds it
+                ++tickCounter;
+                update();
+            }
+            key[KEY_ENTER] = 0;
+            EXPECT_EQ(screen.stateAfter, game.state);
+            EXPECT_TRUE(game.messageBox->isClosed()) << "no talk, no chest's message";
+            EXPECT_TRUE(game.openedChests.empty());
+            EXPECT_EQ(shop, menu->shopOpen);
+            if (!shop) {
+                EXPECT_EQ(MainMenu, menu->mode) << "the menu is left ready for the next visit";
+            }
+            game.gameMenu = nullptr;
+            delete menu;
+            delete game.mapArea;
+            game.mapArea = nullptr;
+        }
+    }
 }
 
 TEST(MapPersonLines, LineByStoryStage) {

@@ -98,6 +98,7 @@ const BadCase badCases[] = {
     {"frame naming record -1", 1, [](Chunks& c) { setBig32(data(c, "ANDT"), 12, 0xFFFFFFFF); }, nullptr, false},
     {"start frame past the list", 1, [](Chunks& c) { setBig32(data(c, "ANDT"), 40, 4); }, nullptr, false},
     {"start frame negative", 1, [](Chunks& c) { setBig32(data(c, "ANDT"), 40, 0xFFFFFFFE); }, nullptr, false},
+    {"shown end frame at the bottom of the range", 1, [](Chunks& c) { data(c, "ANDT")[32] = 2; setBig32(data(c, "ANDT"), 44, 0x80000000); }, nullptr, false},
     {"type 0 frame offset absurd", 0, [](Chunks& c) { setBig32(data(c, "ANDT"), 40, 0x7FFFFFFF); }, nullptr, false},
     {"type 0 frame entry past the records", 0, [](Chunks& c) { setBig32(data(c, "ANDT"), 0, 99 * 32); }, nullptr, false},
     {"layer cut short", 1, resize("BODY", -2), nullptr, false},
@@ -126,6 +127,17 @@ const BadCase badCases[] = {
 };
 
 class TileMapMalformed : public testing::TestWithParam<BadCase> {};
+
+// An animation that starts on its first frame never uses its end frame, so
+// any value there loads.
+TEST(TileMapMalformedControl, UnusedEndFrameAtTheBottomOfTheRangeLoads) {
+    Chunks chunks = chunksOf(smallMap(1, 24, false));
+    data(chunks, "ANDT")[32] = 1;
+    setBig32(data(chunks, "ANDT"), 44, 0x80000000);
+    TileMap map;
+    ASSERT_EQ(0, loadBytes(map, mapFileBytes(chunks), "end-frame.fmp"));
+    EXPECT_EQ(map.animation(2).firstFrame, map.animation(2).currentFrame);
+}
 
 TEST(TileMapMalformedControl, UnspoiltFixturesLoad) {
     for (int type = 0; type < 4; ++type) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <allegro.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The saved-game file as plain data: a head, then tagged sections. Older
+// files end after "ITEMS"; the story sections came later and a reader that
+// does not know a tag skips it, so both kinds read everywhere.
+struct SavedMember {
+    std::string spriteFile;
+    std::string name;
+    // hp, maxHp, mp, maxMp, str, def, reserved (0), luck, clutch,
+    // speed x 100, level, xp, xpNext: the order of the file.
+    int numbers[13] = {};
+    int worn[5] = {};  // weapon, armour, helmet, shield, accessory ids; 0 = empty
+};
+
+struct SavedGameRecord {
+    std::string areaFile;
+    int col = 0, row = 0;
+    int areaIndex = 0;
+    int gold = 0;
+    int leaderIndex = 0;
+    std::vector<SavedMember> members;        // "PLAYER", one each
+    bool tutorialPending = true;             // "BATTLE": 0 turns it off
+    std::vector<int> itemIds;                // "ITEMS"
+    int storyStage = 0;                      // "STORY"
+    std::vector<int> openedChests;           // "CHESTS"
+    std::vector<std::pair<std::string, int>> startedScenes;  // "SCENES": scene, stage it began at
+};
+
+// The bytes of the record, sections in the order PLAYER..., BATTLE, ITEMS,
+// STORY, CHESTS, SCENES.
+std::string savedGameRecordBytes(const SavedGameRecord& record);
+// Reads a whole file into the record. False when the file was cut short:
+// the head or a section ended before its last field.
+bool readSavedGameRecord(PACKFILE* file, SavedGameRecord& record);

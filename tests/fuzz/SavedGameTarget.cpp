@@ -1,0 +1,50 @@
+// The saved-game reader (the new-game file has the same format): the
+// leader's tile, area index, gold, leader, members with their worn items,
+// the tutorial flag and the carried items; then the game is written back.
+// The area the save names is fixed: the map area target reads area files,
+// and a fuzzed name could name any file on the machine.
+#include <cstddef>
+#include <cstdlib>
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "common/RecordStream.h"
+#include "game/data/SavedGame.h"
+#include "game/menu/GameMenu.h"
+#include "game/menu/MessageBox.h"
+#include "game/party/Party.h"
+#include "game/shell/FloatingText.h"
+#include "game/shell/Game.h"
+#include "game/world/MapArea.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::startHeadless();
+    fuzz::loadSeedCatalogue();
+    // A save whose members' pictures do not load is refused before the rest
+    // is read: the seeds' pictures exist, relative to the working folder.
+    fuzz::enterFolderWithPictures({"caspar.bmp", "melchior.bmp", "balthasar.bmp"});
+    game.messageBox = new MessageBox;
+    std::atexit([] {
+        delete game.messageBox;
+        delete game.areaTitle;
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes =
+        fieldRecord(Plain, fuzz::smallAreaPath()) + std::string(reinterpret_cast<const char*>(data), size);
+    const std::string path = fuzz::writeFile("input-save.dat", bytes);
+    loadGame(path.c_str());
+    savedGameBytes();
+    delete game.gameMenu;
+    game.gameMenu = nullptr;
+    delete game.mapArea;
+    game.mapArea = nullptr;
+    delete game.party;
+    game.party = nullptr;
+    delete game.areaTitle;
+    game.areaTitle = nullptr;
+    return 0;
+}

@@ -1,0 +1,145 @@
+#!/bin/bash
+# Damaged data files in the real game: a saved game cut short at many places,
+# with bytes changed, or with absurd numbers and counts, is loaded from the
+# title menu; the game must keep running (on the map, or back on the title
+# menu with its message). Damaged tables at start-up: the game runs on, or
+# ends with status 0 after printing its message.
+#
+#   bash test_damaged_files.sh <game-dir> <shots-dir>
+set -u
+source "$(dirname "$0")/lib.sh"
+xv_init "${1:?usage: bash test_damaged_files.sh <game-dir> <shots-dir>}" "${2:-}"
+
+game=$(xv_copy_game_dir)
+data=$game/data
+xv_save_at "$game" ./data/areas/village.dat 24 16
+cp "$data/tally_old.dat" "$XV_TMP/good_save.dat"
+for table in tally_ml tally_mg tally_inventory; do cp "$data/$table.dat" "$XV_TMP/$table.dat"; done
+
+# damage <in> <out> <how>: writes a damaged copy of a record file.
+#   cut:N           the first N bytes
+#   flip:FROM:STEP  every STEP-th byte inverted, from byte FROM on
+#   field:I=TEXT    field I (counted from 0) replaced by TEXT
+#   length:I        field I's length bytes claim 65279 bytes
+damage() {
+    /usr/bin/python3 - "$@" <<'PY'
+import sys
+src, dst, how = sys.argv[1:4]
+data = bytearray(open(src, "rb").read())
+kind, _, arg = how.partition(":")
+def fields(b):
+    out, i = [], 0
+    while i + 3 <= len(b):
+        n = b[i + 1] * 255 + b[i + 2]
+        out.append((b[i], bytes(b[i + 3:i + 3 + n])))
+        i += 3 + n
+    return out
+def join(fs):
+    return b"".join(bytes([t, len(f) // 255, len(f) % 255]) + f for t, f in fs)
+if kind == "cut":
+    data = data[:int(arg)]
+elif kind == "flip":
+    start, _, step = arg.partition(":")
+    for i in range(int(start), len(data), int(step)):
+        data[i] ^= 0xFF
+elif kind == "field":
+    index, _, text = arg.partition("=")
+    fs = fields(data)
+    fs[int(index)] = (1, text.encode())
+    data = bytearray(join(fs))
+elif kind == "length":
+    fs = fields(data)
+    at = sum(3 + len(f) for _, f in fs[:int(arg)])
+    data[at + 1:at + 3] = bytes([255, 254])
+open(dst, "wb").write(data)
+PY
+}
+
+to_title_menu() {
+    xv_wait_window 20
+    xv_open_title_menu
+    sleep 0.5
+}
+
+# still_running <what> <seconds>: the game has not ended within the time.
+still_running() {
+    local deadline=$((SECONDS + $2))
+    while [ $SECONDS -lt $deadline ]; do
+        kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "$1: the game ended"
+        sleep 0.2
+    done
+    xdotool search --name "$XV_WINDOW_NAME" >/dev/null 2>&1 || xv_fail "$1: the window is gone"
+}
+
+stop_game() {
+    kill "$XV_GAME_PID" 2>/dev/null
+    wait "$XV_GAME_PID" 2>/dev/null
+    XV_GAME_PID=""
+}
+
+size=$(stat -c %s "$XV_TMP/good_save.dat")
+save_cases=(
+    "cut:0" "cut:2" "cut:12" "cut:30" "cut:$((size / 3))" "cut:$((size / 2))" "cut:$((size - 1))"
+    "flip:3:7" "flip:30:7" "flip:40:41"
+    "field:0=./data/areas/none.dat" "field:0=./data/tally_ml.dat" "field:7=./data/images/none.bmp"
+    "field:1=200000000" "field:2=-2147483648" "field:3=-7" "field:4=2147483647" "field:5=99"
+    "field:9=-2147483648" "field:18=2147483647" "field:20=2147483647"
+    "field:$(($(/usr/bin/python3 -c "
+import sys
+b = open(sys.argv[1], 'rb').read()
+i = n = 0
+while i + 3 <= len(b):
+    k = b[i + 1] * 255 + b[i + 2]
+    if b[i + 3:i + 3 + k] == b'ITEMS': print(n)
+    i += 3 + k; n += 1" "$XV_TMP/good_save.dat") + 1))=2000000000"
+    "length:1"
+)
+n=0
+for how in "${save_cases[@]}"; do
+    n=$((n + 1))
+    damage "$XV_TMP/good_save.dat" "$data/tally_old.dat" "$how"
+    xv_start_game "$game"
+    to_title_menu
+    xv_click 320 295            # Load
+    still_running "save damaged by $how" 4
+    xv_shot "$XV_SHOTS/damaged_save_$n.png"
+    stop_game
+    xv_note "save damaged by $how: the game runs on"
+done
+cp "$XV_TMP/good_save.dat" "$data/tally_old.dat"
+
+# Tables damaged at start-up. Each case names what must happen: run (the game
+# starts a new game and shows the map), end (status 0 after a message), or
+# either (the damage decides).
+table_cases=(
+    "tally_ml cut:100 run" "tally_ml cut:1 run" "tally_ml flip:2:5 either"
+    "tally_ml field:1=./data/images/none.bmp end" "tally_ml field:14=2000000000 run"
+    "tally_mg cut:50 run" "tally_mg field:2=2000000000 run" "tally_mg flip:1:3 either"
+    "tally_inventory cut:200 run" "tally_inventory field:7=2000000000 run" "tally_inventory length:4 run"
+)
+for entry in "${table_cases[@]}"; do
+    read -r table how expect <<<"$entry"
+    damage "$XV_TMP/$table.dat" "$data/$table.dat" "$how"
+    xv_start_game "$game"
+    # The tables are read once the window is open, before the title's first frame.
+    xv_wait_window 20
+    sleep 3
+    if kill -0 "$XV_GAME_PID" 2>/dev/null; then
+        [ "$expect" != end ] || xv_fail "$table damaged by $how: the game did not end"
+        to_title_menu
+        xv_click 320 255        # New
+        still_running "$table damaged by $how" 4
+        stop_game
+        xv_note "$table damaged by $how: a new game runs"
+    else
+        [ "$expect" != run ] || xv_fail "$table damaged by $how: the game ended"
+        xv_wait_exit 5
+        [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "$table damaged by $how: status $XV_EXIT_STATUS"
+        # Without a sound card the game also prints a sound warning; that is not it.
+        message=$(grep "^ERROR:" "$XV_GAME_OUT" | grep -v "install sound" | head -1)
+        [ -n "$message" ] || xv_fail "$table damaged by $how: ended without a message"
+        xv_note "$table damaged by $how: ended with status 0 after: $message"
+    fi
+    cp "$XV_TMP/$table.dat" "$data/$table.dat"
+done
+xv_note "test_damaged_files: passed"
