@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "game/data/MonsterGroup.h"
+#include "game/shell/KeyPresses.h"
 
 class Character;
+class Item;
 class FloatingText;
 class Monster;
 class Party;
@@ -15,7 +17,9 @@ enum BattlePhase {
     Tutorial = 1,  // the first-battle tutorial is on screen; nothing moves
     Command = 2,   // normal running; a ready member picks a command
     Target = 3,    // Attack or Special chosen; the player picks the monster
-    Victory = 4    // no monsters left; the reward box waits for Enter
+    Victory = 4,   // no monsters left; the reward box waits for Enter
+    ItemChoice = 5,  // Item chosen; the player picks a consumable
+    UserChoice = 6   // a consumable chosen; the player picks who takes it
 };
 
 enum PendingCommand { NoCommand = 0, AttackCommand = 1, SpecialCommand = 2 };
@@ -52,6 +56,11 @@ public:
     // held from the tutorial or a confirmed target must be let go first.
     bool enterUpSinceVictory = false;
     int tutorialAlpha = 0;
+    // Items in battle: the list's cursor, the item chosen and who takes it.
+    KeyPresses presses;
+    int itemCursor = 0;
+    Item* chosenItem = nullptr;
+    Character* itemUser = nullptr;
 
     explicit Battle(const MonsterGroup& group, const char* musicPath = "./data/music/battle.mid");
     ~Battle();
@@ -73,6 +82,11 @@ public:
 
     int indexOf(const Monster* monster) const;
 
+    // Items in battle.
+    std::vector<Item*> battleItems() const;
+    bool canTake(const Character* member, const Item* item) const;
+    void openItems();
+
 private:
     void createMonsters(const MonsterGroup& source);
     void setUpMembers();
@@ -86,12 +100,18 @@ private:
     void handleCommandKeys();
     void finishTargetedCommand();
     void moveTarget(int side);
+    void handleItemListKeys();
+    void handleItemUserKeys();
+    void moveItemUser(int side);
+    void useChosenItem();
+    void endCommand(int delay);
     int memberIndex(const Character* member) const;
 
     void drawPanel(BITMAP* bitmap, Character* member, int left);
     void drawCommandBox(BITMAP* bitmap, int left);
     void drawRewardBox(BITMAP* bitmap);
     void drawTutorial(BITMAP* bitmap);
+    void drawItemBox(BITMAP* bitmap, int left);
 };
 
 // The background picture of a battle in the given area.

@@ -17,6 +17,7 @@ const int shortDelay = 5;
 }  // namespace
 
 void Battle::handleInput() {
+    presses.poll(tickCounter);
     if (phase == Victory && !key[KEY_ENTER]) enterUpSinceVictory = true;
     if (phase == Victory && key[KEY_ENTER] && enterUpSinceVictory) finished = true;
     if (phase == Tutorial && key[KEY_ENTER]) {
@@ -28,6 +29,8 @@ void Battle::handleInput() {
     inputDelay = 0;
     lastInputTick = tickCounter;
     if (phase == Target) handleTargetKeys();
+    if (phase == ItemChoice) handleItemListKeys();
+    if (phase == UserChoice) handleItemUserKeys();
     // A confirmed Attack or Special has spent the turn; a cancel goes on
     // to the command keys in the same tick.
     if (phase == Command && activeMember) handleCommandKeys();
@@ -61,11 +64,16 @@ void Battle::handleTargetKeys() {
 }
 
 void Battle::finishTargetedCommand() {
-    phase = Command;
     pendingCommand = NoCommand;
+    endCommand(shortDelay);
+}
+
+// The member's turn is spent: the menu closes and waits for the next one.
+void Battle::endCommand(int delay) {
+    phase = Command;
     activeMember = nullptr;
     menuTarget = 0;
-    inputDelay = shortDelay;
+    inputDelay = delay;
 }
 
 // Only the first command key held acts: a choice leaves the command list
@@ -79,23 +87,22 @@ void Battle::handleCommandKeys() {
     }
     if (key[KEY_T]) {
         tauntAll(activeMember);
-        activeMember = nullptr;
-        menuTarget = 0;
-        inputDelay = actionDelay;
+        endCommand(actionDelay);
+        return;
+    }
+    if (key[KEY_I]) {
+        openItems();
+        inputDelay = chooseTargetDelay;
         return;
     }
     if (key[KEY_D]) {
         activeMember->defend();
-        activeMember = nullptr;
-        menuTarget = 0;
-        inputDelay = actionDelay;
+        endCommand(actionDelay);
         return;
     }
     if (key[KEY_E]) {
         escape();
-        activeMember = nullptr;
-        menuTarget = 0;
-        inputDelay = actionDelay;
+        endCommand(actionDelay);
         return;
     }
     if (key[KEY_LEFT]) handMenuLeft();
@@ -104,7 +111,7 @@ void Battle::handleCommandKeys() {
 
 void Battle::tauntAll(Character* member) {
     member->taunt();
-    for (Monster* monster : monsters) monster->taunted(member->stats->luck);
+    for (Monster* monster : monsters) monster->taunted(member->effectiveStats().luck);
 }
 
 // The more monsters (fading ones included), the smaller the chance:

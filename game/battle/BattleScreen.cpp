@@ -1,8 +1,12 @@
 // The battle screen: background, monsters, the party panels along the bottom,
 // the command box over the active member's panel, and the reward box.
+#include <string>
+#include <vector>
+
 #include "game/battle/Battle.h"
 #include "game/battle/Monster.h"
 #include "game/battle/ShadowText.h"
+#include "game/data/Item.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
@@ -50,6 +54,16 @@ void Battle::draw(BITMAP* bitmap) {
         int firstLeft = screenWidth() / 2 - (count * panelWidth) / 2;
         for (int i = 0; i < count; ++i) drawPanel(bitmap, party->members[i], firstLeft + panelWidth * i);
     }
+    if (phase == UserChoice && itemUser && party) {
+        int count = static_cast<int>(party->members.size());
+        int firstLeft = screenWidth() / 2 - (count * panelWidth) / 2;
+        for (int i = 0; i < count; ++i) {
+            if (party->members[i] != itemUser) continue;
+            int left = firstLeft + panelWidth * i;
+            rect(bitmap, left, panelTop, left + panelWidth, panelBottom, colour::yellow);
+            rect(bitmap, left + 1, panelTop + 1, left + panelWidth - 1, panelBottom - 1, colour::yellow);
+        }
+    }
     if (phase == Victory) drawRewardBox(bitmap);
     if (tutorialAlpha > 0) {
         drawTutorial(bitmap);
@@ -59,7 +73,7 @@ void Battle::draw(BITMAP* bitmap) {
 }
 
 void Battle::drawPanel(BITMAP* bitmap, Character* member, int left) {
-    const StatBlock& s = *member->stats;
+    const StatBlock s = member->effectiveStats();
     int textX = left + 5;
     int fill = member->isDown() ? colour::darkRed : (member->isReady() ? colour::blue : colour::darkBlue);
     translucentRectfill(bitmap, left, panelTop, left + panelWidth, panelBottom, fill, 128);
@@ -91,6 +105,10 @@ void Battle::drawCommandBox(BITMAP* bitmap, int left) {
     drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
     draw_trans_sprite(bitmap, overlay, 0, 0);
     solid_mode();
+    if (phase == ItemChoice || phase == UserChoice) {
+        drawItemBox(bitmap, left);
+        return;
+    }
     static const char* const labels[] = {"Attack", "Special", "Taunt", "Item", "Defend", "Escape"};
     int x = left + 5;
     for (int i = 0; i < 6; ++i) {
@@ -115,4 +133,36 @@ void Battle::drawRewardBox(BITMAP* bitmap) {
     battleShadowText(bitmap, cx - 90, cy - 30, colour::white, "GP:   %d", gpReward);
     battleShadowText(bitmap, cx - 90, cy - 20, colour::white, "XP:   %d", xpReward);
     battleShadowText(bitmap, cx - 95, cy + 40, colour::yellow, "Press Enter to continue.");
+}
+
+// The item list takes the command box's place, row by row as the box grows:
+// a title, up to seven items with their counts (the cursor's on a bar), and
+// the keys at the bottom.
+void Battle::drawItemBox(BITMAP* bitmap, int left) {
+    const int x = left + 5;
+    const int top = 360 - menuHeight;
+    const int rows = 7;
+    auto visible = [this](int row) { return menuHeight > 10 * (row + 1); };
+    if (visible(0))
+        battleShadowText(bitmap, x, top, colour::yellow, "%s", phase == ItemChoice ? "Which item?" : "Who takes it?");
+    const std::vector<Item*> items = battleItems();
+    const int count = static_cast<int>(items.size());
+    if (count == 0 && visible(1)) battleShadowText(bitmap, x, top + 10, colour::white, "No items.");
+    const int first = itemCursor >= rows ? itemCursor - rows + 1 : 0;
+    for (int k = 0; k < rows && first + k < count; ++k) {
+        if (!visible(k + 1)) break;
+        const int y = top + 10 + 10 * k;
+        const int index = first + k;
+        const bool atCursor = index == itemCursor;
+        if (atCursor) {
+            rectfill(bitmap, left + 2, y - 2, left + panelWidth - 3, y + 8, colour::darkBlue);
+            rect(bitmap, left + 2, y - 2, left + panelWidth - 3, y + 8, colour::blue);
+        }
+        battleShadowText(bitmap, x, y, atCursor ? colour::green : colour::white, "%s", items[index]->name());
+        const std::string number = "x" + std::to_string(party->count(items[index]));
+        battleShadowText(bitmap, left + panelWidth - 7 - 8 * static_cast<int>(number.size()), y, colour::green, "%s",
+                         number.c_str());
+    }
+    if (visible(8)) battleShadowText(bitmap, x, top + 80, colour::yellow, "%s",
+                                     phase == ItemChoice ? "Enter use  Q back" : "Left/Right  Enter");
 }

@@ -31,7 +31,7 @@ std::vector<TutorialLine> tutorialLines() {
         {68, 170, colour::white, "on your character's LUCK and CLUTCH, but it can do damage to"},
         {68, 170, colour::yellow, spaced(20, "LUCK", 5) + spaced(0, "CLUTCH", 25)},
         {68, 180, colour::white, "you!  If your HP gets to 0 or below, you're dead..."},
-        {68, 200, colour::white, "Above each monster is there own bar.  When it is full, they"},
+        {68, 200, colour::white, "Above each monster is their own bar.  When it is full, they"},
         {68, 210, colour::white, "will attack.  You can use \"Taunt\" to make their bar go down,"},
         {68, 210, colour::cyan, spaced(27, "Taunt", 29)},
         {68, 220, colour::white, "but that can make them very angry."},

@@ -65,9 +65,11 @@ void angerAfterBlock(StatBlock& defender) {
 // m = net / maxHp * 200 + 1 in floating point, truncated. A block without
 // maximum hit points counts as having lost them all; the share is held to
 // what an int can carry.
-void angerAfterHurt(StatBlock& defender, int net) {
+void angerAfterHurt(StatBlock& defender, int net) { angerAfterHurt(defender, net, defender.maxHp); }
+
+void angerAfterHurt(StatBlock& defender, int net, int maxHp) {
     int r = rand();
-    double share = defender.maxHp > 0 ? static_cast<double>(net) / defender.maxHp : 1.0;
+    double share = maxHp > 0 ? static_cast<double>(net) / maxHp : 1.0;
     double m = share * 200.0 + 1.0;
     if (m > INT_MAX) m = INT_MAX;
     if (m < 1.0) m = 1.0;

@@ -22,6 +22,8 @@ int angerMoved(int anger, int downRange, int upRange);
 // in proportion to the share of the maximum hit points lost.
 void angerAfterBlock(StatBlock& defender);
 void angerAfterHurt(StatBlock& defender, int net);
+// The same against a given maximum (a member's maximum with its worn gear).
+void angerAfterHurt(StatBlock& defender, int net, int maxHp);
 // The end-of-turn anger roll: at anger A > 50, a (A - 51) in A chance of
 // Weak (49 in 100) or Rush. Returns true when a state was set.
 bool rollAngerState(StatBlock& stats);

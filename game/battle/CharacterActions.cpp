@@ -23,7 +23,7 @@ void showNumber(Character* member, int value, int colour, int duration) {
 
 void Character::attack(Monster* monster) {
     StatBlock& s = *stats;
-    int d = rollAttackDamage(s);
+    int d = rollAttackDamage(effectiveStats());
     // Without a target the member keeps its full bar and its turn.
     if (!monster) return;
     if (s.slowFlag) {
@@ -46,7 +46,7 @@ void Character::special(Monster* monster) {
     if (!monster) return;
     StatBlock& s = *stats;
     showPopUp(0, "Special!", colour::green, actionWordTicks);
-    int d = rollSpecialDamage(s);
+    int d = rollSpecialDamage(effectiveStats());
     if (s.slowFlag) d = saturatingDifference(d, randomModulo(d / 2 + 1));
     if (s.hasteFlag) d = saturatingSum(d, randomModulo(d / 2 + 1));
     monster->takeBlow(d);
@@ -71,12 +71,13 @@ void Character::taunt() {
 void Character::defend() {
     StatBlock& s = *stats;
     endTurn();
+    const StatBlock worn = effectiveStats();
     s.barBonus = static_cast<float>(-0.01 * randomModulo(10));
-    int heal = randomModulo(s.maxHp / 7 + 1);
+    int heal = randomModulo(worn.maxHp / 7 + 1);
     s.hp = saturatingSum(s.hp, heal);
     showNumber(this, heal, colour::green, numberTicks);
-    if (s.hp > s.maxHp) s.hp = s.maxHp;
-    s.guard = saturatingSum(randomModulo(saturatingSum(s.def, 1)), s.def / 10);
+    if (s.hp > worn.maxHp) s.hp = worn.maxHp;
+    s.guard = saturatingSum(randomModulo(saturatingSum(worn.def, 1)), worn.def / 10);
     s.battleCounter = angerMoved(s.battleCounter, 5, 5);
 }
 
@@ -92,7 +93,8 @@ void Character::endTurn() {
 
 void Character::takeBlow(int raw) {
     StatBlock& s = *stats;
-    int block = blockForState(s, rollBaseBlock(s, s.guard));
+    const StatBlock worn = effectiveStats();
+    int block = blockForState(s, rollBaseBlock(worn, worn.guard));
     int net = saturatingDifference(raw, block);
     if (net <= 0) {
         net = 0;
@@ -102,7 +104,7 @@ void Character::takeBlow(int raw) {
         s.hitFlag = 1;
         s.hitTick = tickCounter;
         showNumber(this, net, colour::white, numberTicks);
-        angerAfterHurt(s, net);
+        angerAfterHurt(s, net, worn.maxHp);
     }
     s.hp = saturatingDifference(s.hp, net);
 }

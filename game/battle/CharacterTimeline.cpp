@@ -12,7 +12,7 @@ void Character::tickUpdate() {
     StatBlock& s = *stats;
     effects.update();
     if (s.hp < 0) s.hp = 0;
-    if (s.hp > s.maxHp) s.hp = s.maxHp;
+    holdPointsToMaxima();
     if (s.xp >= s.xpNext) levelUp();
     if (s.barBonus < 0.0f) s.barBonus = 0.0f;
     if (s.battleCounter < 0) s.battleCounter = 0;
@@ -24,7 +24,7 @@ void Character::tickUpdate() {
         return;
     }
     sprite.animate(0, 2);
-    stepTimeBar(s);
+    stepTimeBar(s, effectiveStats().speed);
     if (s.hitFlag == 1 && std::abs(tickCounter - s.hitTick) > 10) s.hitFlag = 0;
 }
 

@@ -23,8 +23,8 @@ void Character::levelUp() {
     showPopUp(1, "Level up!", colour::yellow, 500);
     s.maxHp = saturatingSum(s.maxHp, rand() % 25 + 5);
     s.maxMp = saturatingSum(s.maxMp, rand() % 10);
-    s.hp = s.maxHp;
-    s.mp = s.maxMp;
+    s.hp = maxHp();
+    s.mp = maxMp();
     // LUCK rises only when the first of four coin flips is 1 and the others 0.
     int flips = rand() % 2;
     flips -= rand() % 2;

@@ -2,10 +2,12 @@
 
 #include <allegro.h>
 
+#include <string>
 #include <vector>
 
 #include "game/menu/ItemTab.h"
 #include "game/menu/MenuMode.h"
+#include "game/shell/KeyPresses.h"
 #include "game/shell/ParticleField.h"
 
 class Character;
@@ -41,6 +43,14 @@ public:
     bool canGoLeft = false, canGoRight = false;
     // Whether the last Y in the save prompt wrote the save.
     bool saveSucceeded = false;
+    // Presses of the keys that spend something or move a list cursor: they
+    // act once per press (a cursor repeats after a held delay). Presses made
+    // before the mode last changed are dropped.
+    KeyPresses presses;
+    MenuMode pressesMode = MainMenu;
+    // A short notice shown in the info box instead of the description, and the tick it appeared.
+    std::string notice;
+    int noticeTick = 0;
     // R, Esc and Q step back one level per press: a back key that has acted
     // acts again only once it has been let go (the map's Esc that opened the
     // menu counts too). 0 when none is held.
@@ -94,6 +104,8 @@ private:
     void handleMemberChange();
     void showMember(Character* member);
     void startTabs(MenuMode after, int tabCount);
+    void moveListCursor();
+    void dropStalePresses();
     void returnToMap();
 
     // Drawing.
@@ -113,4 +125,6 @@ private:
 };
 
 // The Up/Down rule that every list of the menu shares.
+void stepListCursor(int& cursor, int count, bool down, bool up);
+// The same with the arrows as held in Allegro's key array.
 void stepListCursor(int& cursor, int count);

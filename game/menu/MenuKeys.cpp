@@ -6,6 +6,7 @@
 #include "game/data/Item.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/StatBlock.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 
@@ -122,12 +123,12 @@ void GameMenu::handleItemList() {
         // The main menu's status panel shows the member as they are.
         selectedItem = nullptr;
     }
-    stepListCursor(cursor, static_cast<int>(listItems.size()));
+    moveListCursor();
     const int slotKeys[3] = {KEY_1, KEY_2, KEY_3};
     for (int slot = 0; slot < 3; ++slot)
         if (key[slotKeys[slot]] && shownCharacter && hasEntryAtCursor())
             shownCharacter->setQuickItem(slot, listItems[cursor]);
-    if (key[KEY_ENTER] && hasEntryAtCursor()) {
+    if (presses.take(KEY_ENTER) && hasEntryAtCursor()) {
         returnMode = ItemList;
         mode = ChooseUser;
         selectedItem = listItems[cursor];
@@ -141,7 +142,14 @@ void GameMenu::handleChooseUser() {
         mode = returnMode;
         if (returnMode == MainMenu) selectedItem = nullptr;
     }
-    if (key[KEY_ENTER]) {
+    if (presses.take(KEY_ENTER)) {
+        // A herb at full health would be wasted: say so and keep it.
+        if (selectedItem && shownCharacter && party->count(selectedItem) > 0 &&
+            !shownCharacter->wouldGainFrom(selectedItem)) {
+            notice = std::string(shownCharacter->stats->name) + " does not need it.";
+            noticeTick = tickCounter;
+            return;
+        }
         party->use(shownCharacter, selectedItem);
         inputDelay = 10;
         if (hasEntryAtCursor() && party->count(listItems[cursor]) <= 0)
@@ -160,8 +168,8 @@ void GameMenu::handleEquipList() {
         selectedItem = nullptr;
         showInfoBox = false;
     }
-    stepListCursor(cursor, static_cast<int>(listItems.size()));
-    if (key[KEY_ENTER] && !listItems.empty() && selectedItem &&
+    moveListCursor();
+    if (presses.take(KEY_ENTER) && !listItems.empty() && selectedItem &&
         selectedItem->canBeUsedBy(shownCharacter)) {
         Item* takenOff = party->equip(shownCharacter, selectedItem);
         if (takenOff && std::find(listItems.begin(), listItems.end(), takenOff) == listItems.end())

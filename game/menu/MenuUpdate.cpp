@@ -1,6 +1,7 @@
 #include "game/menu/GameMenu.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/data/Item.h"
 #include "game/menu/MessageBox.h"
@@ -14,10 +15,13 @@ const int tabHandOverHeight = 20;
 // A rising tab animation ends once its last tab is above this height.
 const int tabsRisenHeight = 30;
 const int fullTabHeight = 52;
+const int noticeTicks = 120;
 }  // namespace
 
 void GameMenu::update() {
+    presses.poll(tickCounter);
     readKeys();
+    dropStalePresses();
     particles.update();
     if (shownCharacter) shownCharacter->tickUpdate();
     infoBox->update();
@@ -91,13 +95,32 @@ void GameMenu::followCursor() {
     if (listMode && listItems.empty()) infoBox->setText("");
     if (!listItems.empty()) {
         selectedItem = listItems[cursor];
-        if (selectedItem) infoBox->setText(selectedItem->description.c_str());
+        if (!notice.empty() && std::abs(tickCounter - noticeTick) < noticeTicks)
+            infoBox->setText(notice.c_str());
+        else if (selectedItem)
+            infoBox->setText(selectedItem->description.c_str());
     }
 }
 
-void stepListCursor(int& cursor, int count) {
-    if (key[KEY_DOWN] && cursor < count - 1) ++cursor;
-    if (key[KEY_UP] && cursor > 0) --cursor;
+void stepListCursor(int& cursor, int count, bool down, bool up) {
+    if (down && cursor < count - 1) ++cursor;
+    if (up && cursor > 0) --cursor;
     if (cursor >= count) cursor = count - 1;
     if (cursor < 0) cursor = 0;
+}
+
+void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, key[KEY_DOWN], key[KEY_UP]); }
+
+// A press made on another screen (Enter that closed the save prompt, the one
+// that opened the item list) must not act on this one.
+void GameMenu::dropStalePresses() {
+    if (mode == pressesMode) return;
+    pressesMode = mode;
+    presses.forget();
+}
+
+void GameMenu::moveListCursor() {
+    const bool down = presses.takeRepeating(KEY_DOWN, tickCounter);
+    const bool up = presses.takeRepeating(KEY_UP, tickCounter);
+    stepListCursor(cursor, static_cast<int>(listItems.size()), down, up);
 }

@@ -133,7 +133,9 @@ void MessageBox::draw(BITMAP* bitmap) {
     solid_mode();
     rect(bitmap, left + 1, top + 1, left + width + 1, top + height + 1, colour::black);
     rect(bitmap, left, top, left + width, top + height, colour::white);
-    if (text.empty() || targetLeft <= 0 || left != targetLeft) return;
+    // A box against the screen's left edge has its corner at 0 and still
+    // shows its text.
+    if (text.empty() || targetLeft < 0 || left != targetLeft) return;
     layOutPage(bitmap);
     if (hasMore) drawMoreArrow(bitmap);
 }

@@ -8,12 +8,11 @@ const char* const savePath = "./data/tally_old.dat";
 const int afterSaveDelay = 10;
 }  // namespace
 
-// The save point's question. The leader is first put one tile left of and
-// below the save point, so that walking on does not ask again at once.
+// The save point's question. The leader stays on the crystal: it asks again
+// only once the leader has stepped off and on (a fixed tile beside it could be
+// a wall).
 void GameMenu::readSavePromptKeys() {
     if (mode == MainMenu) {
-        MapArea* area = game.mapArea;
-        if (area) area->placeLeader(area->saveCol - 1, area->saveRow + 1);
         if (key[KEY_N]) {
             game.state = Walking;
         } else if (key[KEY_Y]) {

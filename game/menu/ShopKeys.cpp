@@ -20,9 +20,7 @@ void GameMenu::handleShop() {
         default: break;
     }
     if (mode != ShopMenu && mode != BuyList && mode != SellList) return;
-    int count = static_cast<int>(listItems.size());
-    if (key[KEY_DOWN] && cursor < count - 1) ++cursor;
-    if (key[KEY_UP] && cursor > 0) --cursor;
+    moveListCursor();
 }
 
 void GameMenu::handleShopMenu() {
@@ -56,7 +54,7 @@ void GameMenu::handleBuyList() {
         listItems.clear();
         return;
     }
-    if (!key[KEY_ENTER]) return;
+    if (!presses.take(KEY_ENTER)) return;
     if (selectedItem && hasEntryAtCursor() && party->gold - selectedItem->price() >= 0)
         party->buy(selectedItem);
     inputDelay = tradeDelay;
@@ -71,7 +69,7 @@ void GameMenu::handleSellList() {
         listItems.clear();
         return;
     }
-    if (!key[KEY_ENTER]) return;
+    if (!presses.take(KEY_ENTER)) return;
     if (selectedItem && hasEntryAtCursor()) party->sell(selectedItem);
     inputDelay = tradeDelay;
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include "game/data/Item.h"
@@ -15,9 +16,9 @@ namespace {
 const int boxStrength = 164;
 const int tabStrength = 100;
 
-// SPEED is shown as a whole percentage; the product is taken in single
-// precision, so a speed of 0.45 shows 45.
-int speedPercent(const StatBlock& s) { return static_cast<int>(s.speed * 100.0f); }
+// SPEED is shown as a whole percentage, rounded as the saved game stores it
+// (0.53 is held as 0.52999..., which truncation would show as 52).
+int speedPercent(const StatBlock& s) { return static_cast<int>(std::lround(s.speed * 100.0)); }
 
 // A statistic by its item-table column: the column the comparison colours use.
 int statByColumn(const StatBlock& s, int column) {

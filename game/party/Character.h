@@ -50,8 +50,15 @@ public:
     void setQuickItem(int index, Item* item);
     void clearQuickItem(const Item* item);
 
+    // Base plus worn gear: what the status screen shows and battles use.
+    // Gear raises the HP and MP maxima; the current points are the base's.
     StatBlock effectiveStats() const;
     StatBlock previewStats(const Item* candidate) const;
+    int maxHp() const;
+    int maxMp() const;
+    // Current points above the maxima (after a change of gear) come down.
+    void holdPointsToMaxima();
+    bool wouldGainFrom(const Item* item) const;
     void clearBattleStates();
 
     // The sprite; in battle also the two pop-up slots.

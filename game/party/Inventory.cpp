@@ -27,18 +27,29 @@ void appendDistinct(std::vector<Item*>& view, const std::vector<Item*>& list) {
 
 }  // namespace
 
-bool Party::itemsFull() const {
-    return static_cast<int>(consumables.size()) >= 6 * memberCount();
-}
+bool Party::itemsFull() const { return itemRoom() <= 0; }
+
+bool Party::equipmentFull() const { return equipmentRoom() <= 0; }
+
+int Party::itemRoom() const { return 6 * memberCount() - static_cast<int>(consumables.size()); }
 
 // Worn items count against the limit as well as carried ones.
-bool Party::equipmentFull() const {
+int Party::equipmentRoom() const {
     int used = static_cast<int>(weapons.size() + armourPieces.size());
     for (const Character* member : members)
         for (const Item* worn : {member->weapon, member->armour, member->helmet, member->shield,
                                  member->accessory})
             if (worn) ++used;
-    return used >= 5 * memberCount();
+    return 5 * memberCount() - used;
+}
+
+// Gold needs no room; anything that is neither consumable nor gear has none.
+int Party::roomFor(const Item* item) const {
+    if (!item) return 0;
+    if (item->kind == Gold) return 1 << 30;
+    if (item->kind == Consumable) return std::max(itemRoom(), 0);
+    if (isEquipmentKind(item->kind)) return std::max(equipmentRoom(), 0);
+    return 0;
 }
 
 int Party::count(const Item* item) const {
@@ -80,9 +91,9 @@ void Party::sell(Item* item) {
         addGold(item->price() / 2);
 }
 
-// A consumable's statistics join the user's base block, unclamped (the
-// per-tick update clamps hp). Its level is left out: an item's level is
-// the record default of 1 and using a potion must not raise the user's level.
+// A consumable's statistics join the user's base block; hit and magic points
+// stop at the maxima. Its level is left out: an item's level is the record
+// default of 1 and using a potion must not raise the user's level.
 void Party::use(Character* character, Item* item) {
     if (!character || !item) return;
     if (!removeOne(consumables, item)) return;
@@ -92,6 +103,7 @@ void Party::use(Character* character, Item* item) {
     StatBlock effect = *item->bonuses;
     effect.level = 0;
     *character->stats += effect;
+    character->holdPointsToMaxima();
 }
 
 Item* Party::equip(Character* character, Item* item) {
@@ -102,6 +114,7 @@ Item* Party::equip(Character* character, Item* item) {
     Item* old = *slot;
     if (old) (old->kind == Weapon ? weapons : armourPieces).push_back(old);
     *slot = item;
+    character->holdPointsToMaxima();
     return old;
 }
 

@@ -35,6 +35,10 @@ public:
     // Carried items and equipment.
     bool itemsFull() const;
     bool equipmentFull() const;
+    // Places left in the list an item goes into (gold: no limit).
+    int itemRoom() const;
+    int equipmentRoom() const;
+    int roomFor(const Item* item) const;
     int count(const Item* item) const;
     void add(Item* item);
     void addById(int id);

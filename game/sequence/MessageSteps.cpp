@@ -57,11 +57,7 @@ void giveItem(SequenceCommand& command) {
     command.started = true;
     TreasureChest chest(-1, 20, 15, command.a, command.b);
     chest.remembered = false;
-    Party* party = game.party;
-    const bool itemsFull = party && party->itemsFull();
-    const bool equipmentFull = party && party->equipmentFull();
-    Item* item = chest.open(itemsFull, equipmentFull, chest.x, chest.y - 50);
-    if (item && party) party->add(item);
+    chest.open(game.party, chest.x, chest.y - 50);
 }
 
 void freezeMessage(SequenceCommand& command, bool freeze) {

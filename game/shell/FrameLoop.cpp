@@ -105,7 +105,6 @@ void leaveGameOverOnEnter() {
 
 void leaveSavePointWithoutMenu() {
     if (game.gameMenu || game.state != SavePrompt || !game.mapArea) return;
-    game.mapArea->placeLeader(game.mapArea->saveCol - 1, game.mapArea->saveRow + 1);
     game.state = Walking;
 }
 
@@ -239,8 +238,14 @@ void drawOverlayStates(int stateBefore) {
     }
 }
 
+// The encounter's "Fight it out!" would be drawn over the tutorial's box.
+bool tutorialOnScreen() {
+    const bool inBattle = game.state == BattleIntro || game.state == InBattle;
+    return inBattle && game.battle && game.battle->tutorialAlpha > 0;
+}
+
 void drawAreaTitle() {
-    if (game.areaTitle && game.state != InMenu && game.state != SavePrompt)
+    if (game.areaTitle && game.state != InMenu && game.state != SavePrompt && !tutorialOnScreen())
         game.areaTitle->draw(buffer);
 }
 

@@ -54,7 +54,21 @@ int MapArea::wallsAt(int col, int row) const {
     tileMap.selectLayer(1);
     flags |= tileMap.blockAt(col, row).flags;
     tileMap.selectLayer(0);
+    if (chestStandsOn(col, row)) flags |= WallDown | WallLeft | WallRight | WallUp;
     return flags;
+}
+
+// A chest is drawn over its own tile and the one below it: nobody walks there.
+bool MapArea::chestStandsOn(int col, int row) const {
+    const int bw = tileMap.blockWidth();
+    const int bh = tileMap.blockHeight();
+    if (bw <= 0 || bh <= 0) return false;
+    for (const TreasureChest* chest : chests) {
+        const int chestCol = chest->x / bw;
+        const int chestRow = chest->y / bh;
+        if (col == chestCol && (row == chestRow || row == chestRow + 1)) return true;
+    }
+    return false;
 }
 
 void MapArea::fitViewport() { Camera::fitViewport(mapSize(), screenWidth(), screenHeight()); }

@@ -32,6 +32,9 @@ public:
     std::vector<Gate> gates;
     Party* party = nullptr;     // the game's party, not owned
     Sprite* savePoint = nullptr;  // owned; null when the area has none
+    // The leader stood on the save point at the last check; true at first,
+    // so a leader who arrives on it is not asked at once.
+    bool onSavePoint = true;
 
     // Loads the area. A file that cannot be opened, or a map that cannot be
     // loaded, ends the program with a message: nothing can be shown without it.
@@ -45,7 +48,9 @@ public:
 
     MapSize mapSize() const;
     // Wall flags of a cell in layers 0 and 1 together.
+    // A chest's tiles count as walls on every side.
     int wallsAt(int col, int row) const;
+    bool chestStandsOn(int col, int row) const;
 
     void fitViewport();
     void placeLeader(int col, int row);
@@ -66,6 +71,7 @@ public:
 
     void checkTeleports(int x, int y);
     void checkSavePoint(int x, int y);
+    bool savePointCovers(int col, int row) const;
     void checkSearchKey(int x, int y);
     void search(int x, int y);
     void checkEncounter(int x, int y);

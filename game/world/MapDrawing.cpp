@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
@@ -30,11 +34,21 @@ void MapArea::draw(BITMAP* dest) {
     drawPeopleAndLeader(dest);
 }
 
+// By their feet, from the top of the map down, so whoever stands lower is
+// drawn over whoever stands higher; the leader goes after people whose feet
+// are level with its own. Sorted here every frame: the people's list is only
+// put in order one swap per tick.
 void MapArea::drawPeopleAndLeader(BITMAP* dest) {
     Character* leader = party && leaderIsShown() ? party->leader : nullptr;
-    const int leaderMapY = leader ? screenToMapY(leader->sprite.y) : 0;
-    for (MapPerson* person : people) {
-        if (leader && person->sprite->y > leaderMapY) {
+    std::vector<std::pair<int, MapPerson*>> byFeet;
+    byFeet.reserve(people.size());
+    for (MapPerson* person : people)
+        byFeet.emplace_back(person->sprite->y + person->sprite->getFrameHeight(), person);
+    std::stable_sort(byFeet.begin(), byFeet.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int leaderFeet = leader ? screenToMapY(leader->sprite.y) + leader->sprite.getFrameHeight() : 0;
+    for (const auto& [feet, person] : byFeet) {
+        if (leader && feet > leaderFeet) {
             leader->draw(dest);
             leader = nullptr;
         }

@@ -32,15 +32,31 @@ void MapArea::checkTeleports(int x, int y) {
     }
 }
 
+// The crystal is drawn with its top-left corner at (saveCol * blockWidth - 12,
+// saveRow * blockHeight - 16), 24 x 32 pixels: it covers these tiles.
+bool MapArea::savePointCovers(int col, int row) const {
+    const int bw = tileMap.blockWidth();
+    const int bh = tileMap.blockHeight();
+    if (bw <= 0 || bh <= 0) return false;
+    const int left = (saveCol * bw - 12) / bw;
+    const int right = (saveCol * bw + 11) / bw;
+    const int top = (saveRow * bh - 16) / bh;
+    const int bottom = (saveRow * bh + 15) / bh;
+    return col >= left && col <= right && row >= top && row <= bottom;
+}
+
+// The crystal answers when the leader steps onto it where it is drawn, once
+// per visit: leaving and coming back asks again. A leader who arrives on it
+// (a loaded game saved there) is not asked until stepping off and on.
 void MapArea::checkSavePoint(int x, int y) {
     if (!savePoint || !party) return;
     int col = 0, row = 0;
     probeTile(x, y, col, row);
-    // The save point's tile is the one under the top-left corner of its sprite.
-    const int saveTileCol = (saveCol * tileMap.blockWidth() - 12) / tileMap.blockWidth();
-    const int saveTileRow = (saveRow * tileMap.blockHeight() - 16) / tileMap.blockHeight();
-    if (col != saveTileCol || row != saveTileRow) return;
-    for (Character* member : party->members) member->stats->hp = member->stats->maxHp;
+    const bool on = savePointCovers(col, row);
+    const bool arrived = on && !onSavePoint;
+    onSavePoint = on;
+    if (!arrived) return;
+    for (Character* member : party->members) member->stats->hp = member->maxHp();
     game.state = SavePrompt;
 }
 
@@ -80,9 +96,7 @@ void MapArea::search(int x, int y) {
         const int chestRow = chest->y / tileMap.blockHeight();
         if (std::abs(chestCol - col) > 1 || std::abs(chestRow - row) > 1) continue;
         game.state = Dialogue;
-        Item* item = chest->open(party && party->itemsFull(), party && party->equipmentFull(),
-                                 mapToScreenX(chest->x), mapToScreenY(chest->y) - 50);
-        if (item && party) party->add(item);
+        chest->open(party, mapToScreenX(chest->x), mapToScreenY(chest->y) - 50);
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "game/menu/MessageBox.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
+#include "game/world/Camera.h"
 #include "game/world/Direction.h"
 #include "game/world/MapArea.h"
 #include "game/world/Sprite.h"
@@ -36,6 +37,12 @@ void MapPerson::update(const MapArea& area) {
 void MapPerson::wanderStep(const MapArea& area) {
     const int oldX = sprite->x;
     const int oldY = sprite->y;
+    if (homeCol < 0) {
+        const MapSize size = area.mapSize();
+        if (size.blockWidth <= 0 || size.blockHeight <= 0) return;
+        homeCol = (oldX + 12) / size.blockWidth;
+        homeRow = (oldY + 16) / size.blockHeight;
+    }
     if (stepsLeft <= 0) {
         direction = rand() % 5;
         face(direction);
@@ -43,14 +50,25 @@ void MapPerson::wanderStep(const MapArea& area) {
     }
     --stepsLeft;
     walk(direction, stepPixels);
-    // Whatever the direction, the feet are tested against left-wall bits.
-    const int screenX = area.mapToScreenX(sprite->x);
-    const int screenY = area.mapToScreenY(sprite->y) + 16;
-    if (area.blockedLeft(screenX, screenY)) {
+    if (!mayStandAt(area, sprite->x, sprite->y)) {
         sprite->x = oldX;
         sprite->y = oldY;
         stepsLeft = 0;
     }
+}
+
+// A wanderer keeps to open ground near home: the tiles under its middle and
+// under its feet hold no wall of any kind (a snowman, a chest, a tree's trunk)
+// and its middle stays within wanderTiles of where it first stood.
+bool MapPerson::mayStandAt(const MapArea& area, int x, int y) const {
+    const MapSize size = area.mapSize();
+    if (size.blockWidth <= 0 || size.blockHeight <= 0) return false;
+    if (x < 0 || y < 0 || x + 24 > size.pixelWidth() || y + 32 > size.pixelHeight()) return false;
+    const int col = (x + 12) / size.blockWidth;
+    const int middleRow = (y + 16) / size.blockHeight;
+    const int feetRow = (y + 30) / size.blockHeight;
+    if (std::abs(col - homeCol) > wanderTiles || std::abs(middleRow - homeRow) > wanderTiles) return false;
+    return area.wallsAt(col, middleRow) == 0 && area.wallsAt(col, feetRow) == 0;
 }
 
 void MapPerson::face(int dir) {

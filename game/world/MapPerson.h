@@ -18,6 +18,10 @@ public:
     int stepsLeft = 0;
     int direction = 0;
     int lastStepTick = 0;
+    // The tile under the middle of a wanderer where it first stood; it keeps
+    // within wanderTiles of it. -1 until the first step.
+    int homeCol = -1, homeRow = -1;
+    static const int wanderTiles = 3;
     std::vector<std::string> lines;  // one per story stage
     std::vector<Item*> shopItems;    // catalogue entries, not owned
 
@@ -44,5 +48,6 @@ public:
 
 private:
     void wanderStep(const MapArea& area);
+    bool mayStandAt(const MapArea& area, int x, int y) const;
     void openShop();
 };

@@ -7,6 +7,8 @@
 #include "game/data/Item.h"
 #include "game/menu/MessageBox.h"
 #include "game/party/ItemKind.h"
+#include "game/party/Party.h"
+#include "game/shell/EnglishText.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 #include "game/world/Sprite.h"
@@ -30,7 +32,7 @@ bool TreasureChest::wasOpened() const {
     return std::find(opened.begin(), opened.end(), chestId) != opened.end();
 }
 
-Item* TreasureChest::open(bool itemListFull, bool equipmentListFull, int boxX, int boxY) {
+Item* TreasureChest::open(Party* party, int boxX, int boxY) {
     if (remembered && wasOpened()) return nullptr;
     MessageBox* box = game.messageBox;
     if (!box) return nullptr;
@@ -42,31 +44,39 @@ Item* TreasureChest::open(bool itemListFull, bool equipmentListFull, int boxX, i
         box->close();
         return nullptr;
     }
-    if (refuseForFullList(*item, itemListFull, equipmentListFull)) return nullptr;
-    showTreasure(*item);
+    const int room = party ? party->roomFor(item) : 0;
+    if (refuseForFullList(*item, room)) return nullptr;
+    const int pieces = std::max(quantity, 1);
+    const int given = item->kind == Gold ? pieces : std::min(pieces, room);
+    if (party) {
+        if (item->kind == Gold && item->goldFlag)
+            party->addGold(item->price() * given);
+        else
+            for (int i = 0; i < given; ++i) party->add(item);
+    }
+    showTreasure(*item, given);
     sprite->setFrame(1, 0);
     if (remembered) game.openedChests.push_back(chestId);
     return item;
 }
 
 // Gold is never refused: it goes into the purse, not into a list.
-bool TreasureChest::refuseForFullList(const Item& item, bool itemListFull,
-                                      bool equipmentListFull) const {
-    const char* refusal = nullptr;
-    if (item.kind == Consumable && itemListFull)
-        refusal = "Your ITEM inventory is full!";
-    else if (isEquipmentKind(item.kind) && equipmentListFull)
-        refusal = "Your EQUIPMENT inventory is full!";
-    if (!refusal) return false;
+bool TreasureChest::refuseForFullList(const Item& item, int room) const {
+    if (item.kind == Gold || room > 0) return false;
+    const char* refusal =
+        item.kind == Consumable ? "Your ITEM inventory is full!" : "Your EQUIPMENT inventory is full!";
     game.messageBox->setTitledText("Sorry!", refusal);
     return true;
 }
 
-void TreasureChest::showTreasure(const Item& item) const {
-    std::string text = quantity < 2 ? std::string("You got a ")
-                                    : "You got " + std::to_string(quantity) + " ";
-    text += item.name();
-    text += "!";
+void TreasureChest::showTreasure(const Item& item, int given) const {
+    std::string text;
+    if (item.kind == Gold)
+        text = "You got " + std::to_string(item.price() * given) + " gold!";
+    else
+        text = "You got " + countedName(item.name(), given) + "!";
+    const int left = std::max(quantity, 1) - given;
+    if (item.kind != Gold && left > 0) text += "\\nNo room for " + std::to_string(left) + " more.";
     MessageBox* box = game.messageBox;
     box->setTitledText("Treasure!", text.c_str());
     box->setFrameColour(colour::darkGreen);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 class Item;
+class Party;
 class Sprite;
 
 // The chests' sheet: column 0 closed, column 1 opened.
@@ -12,7 +15,7 @@ class TreasureChest {
 public:
     int x = 0, y = 0;  // map position in pixels
     int itemId = 0;
-    int quantity = 0;  // the number the message names; one piece is given
+    int quantity = 0;  // pieces inside (0 counts as 1); gold: times the pickup's amount
     Sprite* sprite = nullptr;  // owned: column 0 closed, column 1 opened
     int chestId = 0;
     // A scripted gift's chest is not remembered: every gift gives its item.
@@ -25,13 +28,14 @@ public:
     TreasureChest& operator=(const TreasureChest&) = delete;
 
     bool wasOpened() const;
-    // Shows what the chest holds in the shared message box centred at
-    // (boxX, boxY) and returns the item to give, or null when nothing is
-    // given (opened before, inventory full, or an item the catalogue lacks).
-    Item* open(bool itemListFull, bool equipmentListFull, int boxX, int boxY);
+    // Gives the party what the chest holds, as many pieces as it names and
+    // the party has room for, and says so in the shared message box centred
+    // at (boxX, boxY). Returns the item given, or null when nothing is given
+    // (opened before, no room at all, or an item the catalogue lacks).
+    Item* open(Party* party, int boxX, int boxY);
 
 private:
     // "Sorry!" when the item's list is full; false when the item may be taken.
-    bool refuseForFullList(const Item& item, bool itemListFull, bool equipmentListFull) const;
-    void showTreasure(const Item& item) const;
+    bool refuseForFullList(const Item& item, int room) const;
+    void showTreasure(const Item& item, int given) const;
 };

@@ -194,7 +194,19 @@ def spoil_tile_id(w):
 
 
 def spoil_save(w):
-    wall_at(w, "town", 7, 5)
+    for c, r in ((7, 5), (8, 5), (7, 6), (8, 6)):
+        wall_at(w, "town", c, r)
+
+
+def spoil_wanderer_under_trees(w):
+    elder = w["town"]["layers"][2]["objects"][1]
+    elder["properties"] = [p for p in elder["properties"] if p["name"] != "wanders"] + [prop("wanders", True)]
+    w["town"]["layers"][1]["data"][5 * w["town"]["width"] + 4] = OPEN  # drawn over the ground
+
+
+def spoil_chest_on_the_way(w):
+    # a chest walls off its own tile and the one below: here the field's way back
+    w["field"]["layers"][2]["objects"].append(obj("chest", "chest 9", 2, 5, chestId=9, item=1, quantity=1))
 
 
 def spoil_unreachable_teleport(w):
@@ -294,8 +306,10 @@ CASES = [
     (spoil_shop_item, "item id 99 is not in the item table"),
     (spoil_outside, "lies outside the map"),
     (spoil_tile_id, "which no tileset has"),
-    (spoil_save, "save point answers on (7, 5)"),
+    (spoil_save, "save point covers no open ground"),
     (spoil_unreachable_teleport, "cannot walk onto this teleport"),
+    (spoil_wanderer_under_trees, "could walk under the upper layer at 4,4"),
+    (spoil_chest_on_the_way, "cannot walk onto this teleport"),
 ]
 
 

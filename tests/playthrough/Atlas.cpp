@@ -34,7 +34,14 @@ Place placeOf(const MapArea& area) {
     Place place;
     place.file = area.fileName;
     place.areaIndex = game.areaIndex;
-    place.grid = MoveGrid(area.mapSize(), [&area](int col, int row) { return area.wallsAt(col, row); });
+    place.size = area.mapSize();
+    for (int row = 0; row < place.size.heightInBlocks; ++row)
+        for (int col = 0; col < place.size.widthInBlocks; ++col) {
+            place.walls.push_back(area.wallsAt(col, row));
+            tileMap.selectLayer(0);
+            place.groundWalls.push_back(tileMap.blockAt(col, row).flags);
+        }
+    for (const Gate& g : area.gates) place.gates.push_back({g.left, g.top, g.right, g.bottom, g.openStage});
     const int bw = tileMap.blockWidth(), bh = tileMap.blockHeight();
     for (const Teleport* t : area.teleports)
         place.doors.push_back({{t->col, t->row}, t->targetFile, {t->targetCol, t->targetRow}});
@@ -56,6 +63,17 @@ Place placeOf(const MapArea& area) {
 bool Zone::holds(const Tile& leader) const {
     const int feetRow = leader.row + 1;
     return leader.col >= left && leader.col <= right && feetRow >= top && feetRow <= bottom;
+}
+
+MoveGrid Place::gridAt(int storyStage) const {
+    return MoveGrid(size, [this, storyStage](int col, int row) {
+        const size_t cell = static_cast<size_t>(row * size.widthInBlocks + col);
+        for (const GateRect& gate : gates)
+            if (storyStage >= gate.openStage && col >= gate.left && col <= gate.right && row >= gate.top &&
+                row <= gate.bottom)
+                return groundWalls[cell];
+        return walls[cell];
+    });
 }
 
 bool Place::triggersAt(const Tile& tile) const {
@@ -97,7 +115,8 @@ const Place* Atlas::whereIs(const std::string& name) const {
 
 // Breadth first over (place, arrival tile): each step is one door the leader
 // can walk to from the arrival tile without crossing another door.
-const Door* Atlas::nextDoor(const std::string& from, const Tile& tile, const std::string& goal) const {
+const Door* Atlas::nextDoor(const std::string& from, const Tile& tile, const std::string& goal,
+                            int storyStage) const {
     struct Stop {
         std::string file;
         Tile tile;
@@ -114,7 +133,7 @@ const Door* Atlas::nextDoor(const std::string& from, const Tile& tile, const std
         seen[key] = true;
         const Place& here = place(stop.file);
         const auto avoid = [&here](const Tile& t) { return here.triggersAt(t); };
-        for (const Tile& t : here.grid.reachable(stop.tile, avoid))
+        for (const Tile& t : here.gridAt(storyStage).reachable(stop.tile, avoid))
             for (const Door& door : here.doors)
                 if (door.feet.col == t.col && door.feet.row == t.row + 1 && knows(door.targetFile))
                     open.push_back({door.targetFile, door.target, stop.firstDoor ? stop.firstDoor : &door});

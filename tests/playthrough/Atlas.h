@@ -38,10 +38,19 @@ struct Zone {
     bool holds(const Tile& leader) const;
 };
 
+// A way shut until a story stage (its cells then lose their upper layer).
+struct GateRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int openStage = 0;
+};
+
 struct Place {
     std::string file;  // "./data/areas/<stem>.dat"
     int areaIndex = 0;
-    MoveGrid grid;
+    MapSize size;
+    std::vector<int> walls;        // both layers, every gate shut
+    std::vector<int> groundWalls;  // the ground layer alone
+    std::vector<GateRect> gates;
     std::vector<Door> doors;
     std::vector<Someone> people;
     std::vector<Chest> chests;
@@ -50,6 +59,8 @@ struct Place {
     std::vector<Scene> scenes;
     std::vector<Zone> zones;  // only zones with monster groups
 
+    // Where the leader can walk once the story has reached the stage.
+    MoveGrid gridAt(int storyStage) const;
     // The leader's tiles that trigger something when walked on: doors and the save point.
     bool triggersAt(const Tile& tile) const;
 };
@@ -68,8 +79,9 @@ public:
     const Place* whereIs(const std::string& name) const;
 
     // The door to walk to first, from the tile of one place, on the way to
-    // another place (fewest doors); null when the goal cannot be reached.
-    const Door* nextDoor(const std::string& from, const Tile& tile, const std::string& goal) const;
+    // another place (fewest doors) at the story stage; null when the goal
+    // cannot be reached.
+    const Door* nextDoor(const std::string& from, const Tile& tile, const std::string& goal, int storyStage) const;
 
 private:
     std::vector<Place> places_;

@@ -115,7 +115,7 @@ void Journey::trainHere() {
     if (place.zones.empty() || trained_.count(place.file)) return;
     trained_.insert(place.file);
     std::vector<Tile> spots;
-    for (const Tile& t : place.grid.reachable(pilot_.leaderTile(), [&place](const Tile& t) { return place.triggersAt(t); }))
+    for (const Tile& t : liveGrid().reachable(pilot_.leaderTile(), [&place](const Tile& t) { return place.triggersAt(t); }))
         for (const Zone& zone : place.zones)
             if (zone.holds(t) && !place.triggersAt(t)) {
                 spots.push_back(t);
@@ -133,6 +133,12 @@ void Journey::trainHere() {
         levels = levelSum();
         won = nowWon;
     }
+}
+
+// The walls of the map as the leader meets them now, gates included.
+MoveGrid Journey::liveGrid() const {
+    const MapArea* area = game.mapArea;
+    return MoveGrid(area->mapSize(), [area](int col, int row) { return area->wallsAt(col, row); });
 }
 
 const Place& Journey::here() const { return atlas_.place(pilot_.placeFile()); }
@@ -193,7 +199,7 @@ bool Journey::meetGoalHere(const std::string& name) {
 }
 
 void Journey::goThroughNextDoor(const std::string& goalFile) {
-    const Door* door = atlas_.nextDoor(pilot_.placeFile(), pilot_.leaderTile(), goalFile);
+    const Door* door = atlas_.nextDoor(pilot_.placeFile(), pilot_.leaderTile(), goalFile, game.storyStage);
     if (!door)
         throw std::runtime_error("no way leads from " + tileText(pilot_.leaderTile()) + " in " + pilot_.placeFile() +
                                  " to " + goalFile);
@@ -210,7 +216,7 @@ bool Journey::walkTo(const std::function<bool(const Tile&)>& goal, const char* w
     for (int attempt = 0; attempt < walkAttempts; ++attempt) {
         const Place& place = here();
         std::vector<int> steps;
-        if (!place.grid.route(pilot_.leaderTile(), goal,
+        if (!liveGrid().route(pilot_.leaderTile(), goal,
                               [&place](const Tile& t) { return place.triggersAt(t); }, steps))
             return false;
         playlog::note("walk to %s from %s: %zu steps", what, tileText(pilot_.leaderTile()).c_str(), steps.size());
@@ -278,8 +284,8 @@ void Journey::saveAndReload() {
     saved_ = true;
     areasSaved_.insert(place.areaIndex);
     const Tile off = pilot_.leaderTile();
-    if (!place.grid.canStep(off, 1) && !place.grid.canStep(off, 2) && !place.grid.canStep(off, 3) &&
-        !place.grid.canStep(off, 4))
+    const MoveGrid grid = liveGrid();
+    if (!grid.canStep(off, 1) && !grid.canStep(off, 2) && !grid.canStep(off, 3) && !grid.canStep(off, 4))
         throw std::runtime_error("the save point of " + place.file + " puts the leader on " + tileText(off) +
                                  ", where no step leads anywhere: the party is stranded");
     if (!checkSaves_) return;

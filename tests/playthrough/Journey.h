@@ -47,6 +47,7 @@ private:
     void noteParty();
 
     const Place& here() const;
+    MoveGrid liveGrid() const;
     // The tile where searching finds the person first, and no one else.
     bool facesPerson(const Tile& tile, const std::string& name) const;
     // The chest searching would open from the tile (no person in reach); -1 for none.

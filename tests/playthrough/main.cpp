@@ -25,7 +25,9 @@ namespace {
 // Who moves the story on at each stage; the last one's scene ends the game.
 const std::vector<std::string> storyGoals = {
     "Elder Joradn",  // 0: the welcome; the beast blocks the cavern road
-    "Cave Beast",    // 1: the scripted battle in the cavern
+    "Cave Beast",    // 1: the scripted battle in the cavern; the rock fall opens
+    "Caravan Master",  // 2: the raiders in the dunes; the way north opens
+    "Gate Guardian",   // 3: the final battle at the Star Gate, then the ending
 };
 
 struct Options {

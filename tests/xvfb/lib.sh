@@ -233,6 +233,31 @@ xv_count_colour() {
 # xv_rewards_title <shot>: yellow pixels of the reward box's "Rewards:" title.
 xv_rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }
 
+# xv_tutorial_title <shot>: yellow pixels of the tutorial's "Your first battle!".
+xv_tutorial_title() { xv_count_colour "$1" 255,255,0 150x10+224+78; }
+
+# xv_load_and_walk_into_battle <game-dir>: starts the game, loads its saved
+# game (standing in an encounter zone) and walks to and fro until the first
+# battle's tutorial is on the screen, its shot in $XV_TMP/walk.png.
+xv_load_and_walk_into_battle() {
+    xv_start_game "$1"
+    xv_wait_window 30
+    sleep 0.5
+    xv_hold_key Return
+    xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
+    sleep 0.3
+    xv_click 320 295   # Load
+    sleep 2
+    local deadline=$((SECONDS + 150))
+    while [ $SECONDS -lt $deadline ]; do
+        xv_hold_key Up 0.5
+        xv_hold_key Down 0.5
+        xv_shot "$XV_TMP/walk.png"
+        [ "$(xv_tutorial_title "$XV_TMP/walk.png")" -gt 40 ] && return 0
+    done
+    xv_fail "no battle after 150 s of walking in the encounter zone"
+}
+
 # xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
 xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
 

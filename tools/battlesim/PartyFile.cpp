@@ -45,6 +45,9 @@ PartyRecord readPartyFile(const std::string& path) {
             party.members.push_back(readMember(file));
         } else if (tag == "BATTLE") {
             party.tutorialPending = readInt(file) != 0;
+        } else if (tag == "ITEMS") {
+            int count = readInt(file);
+            for (int i = 0; i < count && !pack_feof(file); ++i) party.itemIds.push_back(readInt(file));
         }
     }
     pack_fclose(file);
@@ -76,6 +79,7 @@ Party* makeParty(const PartyRecord& record) {
         }
         party->addMember(member);
     }
+    for (int id : record.itemIds) party->addById(id);
     party->addGold(record.gold);
     party->setLeaderByIndex(record.leaderIndex);
     return party;

@@ -19,12 +19,14 @@ struct PartyRecord {
     int leaderIndex = 0;
     bool tutorialPending = true;
     std::vector<MemberRecord> members;
+    std::vector<int> itemIds;  // carried items (the ITEMS section)
 };
 
-// Reads the head and the PLAYER and BATTLE sections of a saved game; throws
+// Reads the head and the PLAYER, BATTLE and ITEMS sections of a saved game; throws
 // std::runtime_error naming the file when it cannot be read or has no member.
 PartyRecord readPartyFile(const std::string& path);
 
 class Party;
-// A fresh party from the records (statistics only: no sprite sheets).
+// A fresh party from the records (statistics only: no sprite sheets), with
+// its carried items once the item table is loaded.
 Party* makeParty(const PartyRecord& record);

@@ -3,6 +3,7 @@
 //
 //   battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]
 //             [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]
+//             [--reaction T] [--gear ID[,ID...]]
 //
 // FILE is a saved-game or new-game file (its PLAYER sections); the monster
 // tables are read from DIR/data (default: the current folder). Several group
@@ -12,12 +13,18 @@
 // has fallen: how many fights the party can walk into before it must rest.
 // --level L first raises every member to level L with the game's level-up
 // (the random gains drawn from the seed), as if it had fought its way there.
+// --reaction T is the player's reaction time in ticks before each command
+// (default 90, a second and a half; 0 answers at once). The player heals a
+// member under 30 % of its hit points with the party's items. --gear puts the
+// listed items on the first member who may wear each, in place of what that
+// member wore in the slot, as a player puts on what a shop sold.
 #include <allegro.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -29,6 +36,7 @@
 #include "Simulation.h"
 #include "game/battle/Battle.h"
 #include "game/data/Catalogue.h"
+#include "game/data/Item.h"
 #include "game/data/MonsterGroup.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
@@ -45,12 +53,15 @@ struct Options {
     int carry = 0;  // battles per run without healing; 0 = every battle fresh
     int level = 0;
     int maxTicks = 60 * 60 * 10;
+    PlayerStyle style;
+    std::vector<int> gearIds;
 };
 
 void usage() {
     fprintf(stderr,
             "usage: battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]\n"
-            "                 [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]\n");
+            "                 [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]\n"
+            "                 [--reaction T] [--gear ID[,ID...]]\n");
 }
 
 int toInt(const std::string& text, const char* what) {
@@ -89,6 +100,12 @@ Options parseOptions(int argc, char** argv) {
             options.level = toInt(next(), "level");
         } else if (arg == "--carry") {
             options.carry = toInt(next(), "run length");
+        } else if (arg == "--reaction") {
+            options.style.reactionTicks = toInt(next(), "reaction time");
+        } else if (arg == "--gear") {
+            std::stringstream list(next());
+            std::string id;
+            while (std::getline(list, id, ',')) options.gearIds.push_back(toInt(id, "item id"));
         } else if (arg == "--max-ticks") {
             options.maxTicks = toInt(next(), "tick limit");
         } else {
@@ -98,6 +115,7 @@ Options parseOptions(int argc, char** argv) {
     if (options.partyFile.empty() || options.groupIds.empty()) throw std::runtime_error("--party and --group are needed");
     if (options.carry < 0) throw std::runtime_error("--carry needs a positive run length");
     if (options.level > 99) throw std::runtime_error("--level is at most 99");
+    if (options.style.reactionTicks < 0) throw std::runtime_error("--reaction cannot be negative");
     if (options.battles < 1 || options.maxTicks < 1) throw std::runtime_error("--battles and --max-ticks must be positive");
     return options;
 }
@@ -117,7 +135,7 @@ void startHeadless() {
 struct Totals {
     int battles = 0, won = 0, lost = 0, escaped = 0, timedOut = 0;
     std::vector<int> ticks;
-    long long damage = 0, levels = 0, hpLeftOnWin = 0, maxHpOnWin = 0;
+    long long damage = 0, levels = 0, hpLeftOnWin = 0, maxHpOnWin = 0, itemsUsed = 0, xpOnWin = 0;
     std::vector<int> streaks;  // --carry: battles won before a member fell
 };
 
@@ -126,9 +144,11 @@ void add(Totals& totals, const BattleOutcome& outcome) {
     totals.ticks.push_back(outcome.ticks);
     totals.damage += outcome.damageTaken;
     totals.levels += outcome.levelsGained;
+    totals.itemsUsed += outcome.itemsUsed;
     switch (outcome.result) {
         case Result::Won:
             totals.won += 1;
+            totals.xpOnWin += outcome.xpPerMember;
             totals.hpLeftOnWin += outcome.hpLeft;
             totals.maxHpOnWin += outcome.maxHp;
             break;
@@ -158,7 +178,8 @@ void report(const Options& options, const PartyRecord& record, const Totals& tot
     for (const MemberRecord& m : record.members) printf(" %d", m.maxHp);
     printf(") against group");
     for (int id : options.groupIds) printf(" %d", id);
-    printf(", %d battles, seed %u%s\n", totals.battles, options.seed, options.carry ? ", carrying hit points" : "");
+    printf(", %d battles, seed %u%s, reaction %d ticks\n", totals.battles, options.seed,
+           options.carry ? ", carrying hit points" : "", options.style.reactionTicks);
     printf("  win rate        %6.1f %%  (lost %.1f %%, timed out %.1f %%)\n", percent(totals.won, totals.battles),
            percent(totals.lost, totals.battles), percent(totals.timedOut, totals.battles));
     printf("  battle length   mean %.0f ticks (%.1f s at 60 ticks/s), median %d, 90th percentile %d\n", meanTicks,
@@ -168,6 +189,12 @@ void report(const Options& options, const PartyRecord& record, const Totals& tot
            percent(totals.hpLeftOnWin, totals.maxHpOnWin));
     printf("  levels gained   mean %.3f per battle (all members together)\n",
            static_cast<double>(totals.levels) / totals.battles);
+    printf("  items used      mean %.2f per battle\n", static_cast<double>(totals.itemsUsed) / totals.battles);
+    const MemberRecord& first = record.members.front();
+    double xpPerWin = totals.won ? static_cast<double>(totals.xpOnWin) / totals.won : 0.0;
+    if (xpPerWin > 0)
+        printf("  fights per level %.1f (%d XP to the next level at %.1f XP a member per won battle)\n",
+               (first.xpNext - first.xp) / xpPerWin, first.xpNext - first.xp, xpPerWin);
     if (options.carry) {
         double mean = 0;
         int whole = 0;
@@ -199,13 +226,29 @@ PartyRecord raisedTo(const PartyRecord& record, int level) {
         m.def = s.def;
         m.luck = s.luck;
         m.clutch = s.clutch;
-        m.speedPercent = static_cast<int>(s.speed * 100);
+        m.speedPercent = static_cast<int>(std::lround(s.speed * 100.0));
         m.level = s.level;
         m.xp = s.xp;
         m.xpNext = s.xpNext;
     }
     delete party;
     return raised;
+}
+
+Party* makeGearedParty(const PartyRecord& record, const std::vector<int>& gearIds) {
+    Party* party = makeParty(record);
+    for (int id : gearIds) {
+        Item* item = findItem(id);
+        if (!item) throw std::runtime_error("no item with id " + std::to_string(id));
+        Character* wearer = nullptr;
+        for (Character* member : party->members)
+            if (!wearer && item->canBeUsedBy(member)) wearer = member;
+        if (!wearer || !wearer->slotFor(item->kind))
+            throw std::runtime_error("nobody can wear item " + std::to_string(id));
+        wearer->equipIntoSlot(item);
+        wearer->holdPointsToMaxima();
+    }
+    return party;
 }
 
 bool anyoneDown(const Party& party) {
@@ -233,16 +276,16 @@ int run(int argc, char** argv) {
     srand(options.seed);
     Totals totals;
     if (options.level > 0) record = raisedTo(record, options.level);
-    Party* party = makeParty(record);
+    Party* party = makeGearedParty(record, options.gearIds);
     int streak = 0;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < options.battles; ++i) {
         const MonsterGroup* group = drawGroup(groups);
         if (!options.carry) {
             delete party;
-            party = makeParty(record);
+            party = makeGearedParty(record, options.gearIds);
         }
-        BattleOutcome outcome = runBattle(party, *group, options.maxTicks);
+        BattleOutcome outcome = runBattle(party, *group, options.maxTicks, options.style);
         add(totals, outcome);
         if (!options.carry) continue;
         bool fell = outcome.result != Result::Won || anyoneDown(*party);
@@ -251,7 +294,7 @@ int run(int argc, char** argv) {
             totals.streaks.push_back(streak);
             streak = 0;
             delete party;
-            party = makeParty(record);
+            party = makeGearedParty(record, options.gearIds);
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -114,9 +114,11 @@ def fence(kind):
     return img
 
 
-def cottage(width, chimney_at, door_at, windows):
+def cottage(width, chimney_at, door_at, windows, door_open=False):
     """A cottage picture width tiles wide and four tall: two rows of snowy
-    roof, then a plastered, timbered wall with lit windows and a door."""
+    roof, then a plastered, timbered wall with lit windows and a door. An
+    open door (one the leader can walk through) stands ajar on a lit room
+    under a lamp, with light spilling onto the step, so it reads as a way in."""
     w, h = width * 16, 64
     img = new(w, h)
     # roof: shingle rows under a thick snow blanket, eave overhangs walls
@@ -172,7 +174,22 @@ def cottage(width, chimney_at, door_at, windows):
         hline(img, x0 + 1, x0 + 7, 43, WOOD[1])
         hline(img, x0 - 1, x0 + 9, 48, WOOD[1])
         hline(img, x0, x0 + 8, 38, SNOW[1])
-    if door_at is not None:
+    if door_at is not None and door_open:
+        x0 = door_at * 16 + 3
+        rect(img, x0, 44, x0 + 10, 62, WOOD[3])       # frame
+        rect(img, x0 + 1, 45, x0 + 9, 62, LAMP)       # the lit room
+        rect(img, x0 + 1, 45, x0 + 9, 47, GOLD[1])    # under the lintel
+        rect(img, x0 + 1, 45, x0 + 3, 62, WOOD[1])    # the leaf, swung in
+        vline(img, x0 + 3, 45, 62, WOOD[2])
+        hline(img, x0 + 4, x0 + 9, 61, GOLD[0])      # light on the sill
+        hline(img, x0 + 2, x0 + 10, 62, GOLD[1])
+        hline(img, x0 - 1, x0 + 11, 43, WOOD[2])
+        # a lamp on the wall beside the door
+        lx = x0 + 13
+        rect(img, lx, 40, lx + 2, 43, GOLD[1])
+        put(img, lx + 1, 41, LAMP)
+        put(img, lx + 1, 39, WOOD[2])
+    elif door_at is not None:
         x0 = door_at * 16 + 3
         rect(img, x0, 44, x0 + 10, 62, WOOD[3])
         rect(img, x0 + 1, 45, x0 + 9, 62, WOOD[1])
@@ -461,7 +478,7 @@ def build():
     ts.add("fence_post", fence("post"), solid=True, transparent=True)
     ts.add_sliced("house", cottage(5, 3, 2, (0, 1, 4)), solid=True)
     # the hall's door opens: its tile lets the leader step in
-    ts.add_sliced("hall", cottage(7, 1, 3, (1, 5)), solid=lambda c, r: (c, r) != (3, 3))
+    ts.add_sliced("hall", cottage(7, 1, 3, (1, 5), door_open=True), solid=lambda c, r: (c, r) != (3, 3))
     ts.add_sliced("well", well(), solid=True)
     ts.add_sliced("stall", stall(), solid=True)
     ts.add("sign", signpost(), solid=True, transparent=True)

@@ -148,10 +148,14 @@ class Map:
         if not 1 <= len(layers) <= 2:
             faults.add(where, f"{len(layers)} tile layers; the game draws a ground and an upper layer")
         self.layer_walls = [[[0] * self.width for _ in range(self.height)] for _ in range(2)]
+        # cells of the upper layer that draw something over a figure
+        self.over = [[False] * self.width for _ in range(self.height)]
         for n, layer in enumerate(layers[:2]):
             for i, gid in enumerate(layer["data"]):
                 bits = self.flags_of(gid & 0x0FFFFFFF, where, i)
                 self.layer_walls[n][i // self.width][i % self.width] |= bits
+                if n == 1 and gid and not bits:
+                    self.over[i // self.width][i % self.width] = True
         self.objects = [o for l in data["layers"] if l["type"] == "objectgroup" for o in l["objects"]]
         self.walls = self.walls_at(ALL_OPEN)
 
@@ -178,6 +182,13 @@ class Map:
                 for r in range(max(0, top), min(self.height, bottom + 1)):
                     for c in range(max(0, left), min(self.width, right + 1)):
                         walls[r][c] = self.layer_walls[0][r][c]
+        # the game walls off a chest's tile and the one below it (where it is drawn)
+        for o in self.objects:
+            if kind(o) == "chest":
+                c, r = int(o["x"]) // 16, int(o["y"]) // 16
+                for rr in (r, r + 1):
+                    if self.inside(c, rr):
+                        walls[rr][c] |= ANY_WALL
         return walls
 
     def flags_of(self, gid, where, index):
@@ -222,6 +233,12 @@ class Map:
             # the sprite stays on the map: feet rows 1 .. height-2
             if 0 <= nc < self.width and 1 <= nr <= self.height - 2 and not walls[nr][nc] & bit:
                 yield nc, nr
+
+
+def crystal_tiles(c, r):
+    """The game draws the save crystal (24 x 32) from (c * 16 - 12, r * 16 - 16)
+    and answers when the leader steps on any tile under it."""
+    return [(c - 1, r - 1), (c, r - 1), (c - 1, r), (c, r)]
 
 
 def kind(obj):
@@ -386,8 +403,35 @@ class World:
         except (KeyError, TypeError, ValueError) as e:
             self.faults.add(where, f"missing or bad property {e}")
 
+    def check_wanderer(self, m, where, c, r):
+        """A wanderer's middle keeps within 3 tiles of its first middle tile
+        (c, r + 1), and the tiles under its middle and feet hold no wall: every
+        tile it can reach that way must be open ground with nothing drawn over it."""
+        home = (c, r + 1)
+        def allowed(t):
+            tc, tr = t
+            if abs(tc - home[0]) > 3 or abs(tr - home[1]) > 3:
+                return False
+            return m.open_ground(tc, tr) and m.open_ground(tc, tr + 1)
+        if not allowed(home):
+            self.faults.add(where, "a wanderer must start on open ground")
+            return
+        seen, todo = {home}, [home]
+        while todo:
+            tc, tr = todo.pop()
+            for nc, nr in ((tc - 1, tr), (tc + 1, tr), (tc, tr - 1), (tc, tr + 1)):
+                if (nc, nr) not in seen and allowed((nc, nr)):
+                    seen.add((nc, nr))
+                    todo.append((nc, nr))
+        for tc, tr in sorted(seen):
+            if m.over[tr][tc] or (m.inside(tc, tr + 1) and m.over[tr + 1][tc]):
+                self.faults.add(where, f"a wanderer could walk under the upper layer at {tc},{tr}")
+                return
+
     def check_person(self, m, where, obj, p, c, r):
         self.check_sprite(where, p["sprite"])
+        if p.get("wanders"):
+            self.check_wanderer(m, where, c, r)
         name = obj.get("name", "")
         if not 1 <= len(name) <= 23:
             self.faults.add(where, "a name must be 1..23 characters to fit the box title")
@@ -480,9 +524,8 @@ class World:
             self.faults.add(where, "the gate shuts nothing: put walled tiles in the upper layer under it")
 
     def check_save(self, m, where, obj, p, c, r):
-        trigger = (c - 1, r - 1)
-        if not m.open_ground(*trigger):
-            self.faults.add(where, f"the save point answers on {trigger}, which is not open ground")
+        if not any(m.open_ground(*t) for t in crystal_tiles(c, r)):
+            self.faults.add(where, "the save point covers no open ground to step on")
 
     def check_saves_in_reach(self):
         """At each story stage, every place the party can walk to from the new
@@ -530,7 +573,7 @@ class World:
             where = f"{m.stem} object '{obj.get('name', '')}' ({t}) at {c},{r}"
             if t == "teleport" and (c, r) not in seen:
                 self.faults.add(where, "the leader cannot walk onto this teleport")
-            elif t == "save" and (c - 1, r - 1) not in seen:
+            elif t == "save" and not any(tile in seen for tile in crystal_tiles(c, r)):
                 self.faults.add(where, "the leader cannot walk onto the save point")
             elif t in ("person", "shop") and obj.get("name", "") in actors:
                 continue

@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 #include "game/battle/BattleStart.h"
 #include "game/shell/Colours.h"
+#include "game/shell/FloatingText.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
@@ -105,6 +106,44 @@ TEST_F(BattleFrameLoop, WipedPartyShowsTheBattleWhileFadingAndGameOverLeavesOnEn
     frame();
     EXPECT_EQ(GameOverFade, game.state);
     EXPECT_EQ(FadeOut, game.fadeDirection);
+}
+
+}  // namespace
+
+namespace {
+
+// The encounter's "Fight it out!" floats over the battle, but never over the
+// tutorial's box; once the tutorial has faded it is drawn again.
+TEST_F(BattleFrameLoop, FightBannerIsNotDrawnOverTheTutorial) {
+    addMember("Caspar", 50, 50);
+    addType(1, 1000);
+    startBattle({1});
+    game.state = InBattle;
+    battle->tutorialAlpha = 128;
+    game.areaTitle = new FloatingText();
+    // Below the tutorial's box here, so that only the banner can be bright there.
+    game.areaTitle->init(250, 300, "  Fight it out!  ", colour::white, colour::yellow, 0);
+    game.areaTitleTick = tickCounter;
+    for (int i = 0; i < 60; ++i) {
+        ++tickCounter;
+        game.areaTitle->update();
+    }
+    auto bannerPixels = [&]() {
+        int n = 0;
+        for (int y = 285; y < 330; ++y)
+            for (int x = 240; x < 420; ++x) {
+                const int c = getpixel(buffer, x, y);
+                if (redOf(c) > 150 && greenOf(c) > 150) ++n;
+            }
+        return n;
+    };
+    drawFrame();
+    EXPECT_EQ(0, bannerPixels());
+    battle->tutorialAlpha = 0;
+    drawFrame();
+    EXPECT_GT(bannerPixels(), 0);
+    delete game.areaTitle;
+    game.areaTitle = nullptr;
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ TEST_F(BattleFixture, EscapeInTargetSelectionCancelsWithoutSpendingTheTurn) {
     EXPECT_EQ(1000, battle->monsters[0]->stats->hp);
 }
 
-TEST_F(BattleFixture, ItemKeyDoesNothing) {
+// Opening the item list spends nothing: the member keeps its full bar.
+TEST_F(BattleFixture, ItemKeyOpensTheItemListAndKeepsTheTurn) {
     Character* member = addMember("Caspar", 50, 50);
     addType(1, 1000);
     startBattle({1});
@@ -158,7 +159,7 @@ TEST_F(BattleFixture, ItemKeyDoesNothing) {
     holdKey(KEY_I);
     tick(20);
     EXPECT_EQ(member, battle->activeMember);
-    EXPECT_EQ(Command, battle->phase);
+    EXPECT_EQ(ItemChoice, battle->phase);
     EXPECT_EQ(100.0f, member->stats->timeBar);
 }
 

@@ -56,25 +56,78 @@ TEST_F(MenuKeys, UsingTheLastCopyRemovesTheLineAndEmptiesQuickSlotsOnTheSameTick
     press(KEY_ENTER);
     EXPECT_EQ(50, caspar->stats->hp);
     EXPECT_EQ(std::vector<Item*>{ether}, menu->listItems);
-    // Back in the item list in the same tick, the held Enter picks the next
-    // entry at once: that is how holding Enter keeps using items.
-    EXPECT_EQ(ChooseUser, menu->mode);
+    // Back in the item list: the press that used the herb does not also pick
+    // the next entry.
+    EXPECT_EQ(ItemList, menu->mode);
     EXPECT_EQ(ether, menu->selectedItem);
     EXPECT_EQ(nullptr, caspar->quickItem(0));
     EXPECT_EQ(nullptr, caspar->quickItem(1));
     EXPECT_EQ(0, menu->tabs[0].count);
 }
 
-TEST_F(MenuKeys, HoldingEnterInTheItemListUsesAgainEverySixTicks) {
+// A held Enter spends one item: a tap lasts several ticks.
+TEST_F(MenuKeys, HoldingEnterUsesOneItemPerPress) {
     Item* herb = item(1, Consumable, "Herb");
+    herb->bonuses->hp = 5;
     carry(herb, 5);
+    caspar->stats->hp = 10;
     press(KEY_I);
     key[KEY_ENTER] = 1;
-    ticks(24);
+    ticks(40);
     key[KEY_ENTER] = 0;
-    int used = 5 - party.count(herb);
-    EXPECT_GE(used, 3);
-    EXPECT_LE(used, 4);
+    EXPECT_EQ(5, party.count(herb)) << "the first press only chooses the item";
+    EXPECT_EQ(ChooseUser, menu->mode);
+    tick();  // let go, then a second press
+    key[KEY_ENTER] = 1;
+    ticks(40);
+    key[KEY_ENTER] = 0;
+    EXPECT_EQ(4, party.count(herb));
+    EXPECT_EQ(15, caspar->stats->hp);
+}
+
+struct HeldArrow {
+    int ticksHeld;
+    int cursor;
+};
+
+class MenuCursor : public MenuKeys, public ::testing::WithParamInterface<HeldArrow> {};
+
+// A short press moves one row; held, the cursor repeats only after a delay.
+TEST_P(MenuCursor, MovesOncePerPressAndRepeatsWhenHeld) {
+    for (int id = 1; id <= 6; ++id) carry(item(id, Consumable, "Thing"));
+    press(KEY_I);
+    ticks(10);
+    key[KEY_DOWN] = 1;
+    ticks(GetParam().ticksHeld);
+    key[KEY_DOWN] = 0;
+    ticks(10);
+    EXPECT_EQ(GetParam().cursor, menu->cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, MenuCursor,
+                         // keys are read every sixth tick: 6 held ticks past the
+                         // delay hold one read, 18 hold three
+                         ::testing::Values(HeldArrow{1, 1}, HeldArrow{9, 1}, HeldArrow{20, 1},
+                                           HeldArrow{KeyPresses::repeatDelay + 6, 2},
+                                           HeldArrow{KeyPresses::repeatDelay + 18, 4}, HeldArrow{300, 5}));
+
+TEST_F(MenuKeys, AHerbAtFullHealthIsRefusedWithANotice) {
+    Item* herb = item(1, Consumable, "Herb");
+    herb->bonuses->hp = 30;
+    carry(herb, 2);
+    caspar->stats->hp = caspar->stats->maxHp;
+    press(KEY_I);
+    press(KEY_ENTER);
+    press(KEY_ENTER);
+    EXPECT_EQ(2, party.count(herb));
+    EXPECT_EQ(ChooseUser, menu->mode) << "another member may still take it";
+    tick();
+    EXPECT_EQ("Caspar does not need it.", menu->infoBox->text);
+    press(KEY_RIGHT);
+    melchior->stats->hp = 10;
+    press(KEY_ENTER);
+    EXPECT_EQ(1, party.count(herb));
+    EXPECT_EQ(40, melchior->stats->hp);
 }
 
 TEST_F(MenuKeys, QuickSlotKeyChoosesAUserForTheTabItem) {

@@ -222,3 +222,19 @@ TEST_F(MessageBoxTest, TitleInYellowAndCentredLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chest by the screen's left edge: the box is held on the screen with its
+// corner at x 0, and its text is shown there too.
+TEST_F(MessageBoxTest, ABoxAgainstTheLeftEdgeShowsItsText) {
+    box.setPosition(10, 200);
+    box.open();
+    box.snap();
+    box.setText("You got a Herb!");
+    redraw();
+    EXPECT_EQ(0, box.left);
+    EXPECT_GT(whiteInLine(15), 20);
+}
+
+}  // namespace

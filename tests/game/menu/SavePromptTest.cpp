@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(SavePromptTest, NoStepsTheLeaderOffTheSavePointAndReturnsToTheMap) {
+TEST_F(SavePromptTest, NoLeavesTheLeaderOnTheCrystalAndReturnsToTheMap) {
     redraw();
     EXPECT_GT(countColour(colour::yellow, 285, 80, 80, 8), 20) << "Save Game? at (285, 80)";
     press(KEY_N);
@@ -60,7 +60,7 @@ TEST_F(SavePromptTest, NoStepsTheLeaderOffTheSavePointAndReturnsToTheMap) {
     int col = 0, row = 0;
     game.mapArea->leaderTile(col, row);
     EXPECT_EQ(5, col);
-    EXPECT_EQ(8, row);
+    EXPECT_EQ(5, row);
     EXPECT_EQ(nullptr, std::fopen("./data/tally_old.dat", "rb"));
 }
 

@@ -47,15 +47,19 @@ TEST_F(Shop, BuyingWithExactlyEnoughGoldLeavesNothingAndASecondEnterDoesNothing)
     EXPECT_EQ(2u, menu->listItems.size()) << "the stock never runs out";
 }
 
-TEST_F(Shop, HoldingEnterBuysEverySixteenTicksWhileTheGoldLasts) {
+// A tap lasts several ticks; it buys once. Every new press buys again.
+TEST_F(Shop, EveryPressOfEnterBuysOnce) {
     party.gold = 1000;
     press(KEY_B);
     tick();
-    key[KEY_ENTER] = 1;
-    ticks(48);
-    key[KEY_ENTER] = 0;
-    EXPECT_EQ(3, party.count(herb));
-    EXPECT_EQ(700, party.gold);
+    for (int held : {9, 60}) {
+        key[KEY_ENTER] = 1;
+        ticks(held);
+        key[KEY_ENTER] = 0;
+        ticks(20);
+    }
+    EXPECT_EQ(2, party.count(herb));
+    EXPECT_EQ(800, party.gold);
 }
 
 TEST_F(Shop, SellingKeepsTheLineUntilTheLastCopyGoes) {

@@ -270,3 +270,123 @@ TEST_F(CharacterTest, DrawShowsPopUpsOnlyInBattle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gear raises the maxima; the member keeps one pool of points. Previews and
+// use never go past the maxima.
+class PointsAndMaxima : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        member.stats->hp = 40;
+        member.stats->maxHp = 70;
+        member.stats->mp = 30;
+        member.stats->maxMp = 30;
+        cloak->setBonus(0, 10);
+        cloak->setBonus(1, 10);
+        robe->setBonus(2, 10);
+        robe->setBonus(3, 10);
+        herb->setBonus(0, 60);
+        drink->setBonus(2, 20);
+        tonic->setBonus(1, 10);
+        tonic->setBonus(0, 10);
+    }
+    std::unique_ptr<Item> cloak = makeItem(83, Accessory, "Cloak");
+    std::unique_ptr<Item> robe = makeItem(41, Armour, "Robe");
+    std::unique_ptr<Item> herb = makeItem(1, Consumable, "Herb");
+    std::unique_ptr<Item> drink = makeItem(4, Consumable, "Drink");
+    std::unique_ptr<Item> tonic = makeItem(6, Consumable, "Tonic");
+};
+
+TEST_F(PointsAndMaxima, GearRaisesTheMaximaButNotTheCurrentPoints) {
+    member.equipIntoSlot(cloak.get());
+    member.equipIntoSlot(robe.get());
+    const StatBlock shown = member.effectiveStats();
+    EXPECT_EQ(40, shown.hp);
+    EXPECT_EQ(80, shown.maxHp);
+    EXPECT_EQ(30, shown.mp);
+    EXPECT_EQ(40, shown.maxMp);
+    EXPECT_EQ(80, member.maxHp());
+    EXPECT_EQ(70, member.stats->maxHp);  // the base block is what a save keeps
+}
+
+struct PreviewCase {
+    const char* what;
+    int hp, mp;  // before
+    int itemIndex;  // 0 herb, 1 drink, 2 tonic
+    int previewHp, previewMaxHp, previewMp;
+};
+
+class Preview : public PointsAndMaxima, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(Preview, ShowsWhatUsingWouldLeave) {
+    const PreviewCase& c = GetParam();
+    member.stats->hp = c.hp;
+    member.stats->mp = c.mp;
+    Item* items[] = {herb.get(), drink.get(), tonic.get()};
+    const StatBlock preview = member.previewStats(items[c.itemIndex]);
+    EXPECT_EQ(c.previewHp, preview.hp) << c.what;
+    EXPECT_EQ(c.previewMaxHp, preview.maxHp) << c.what;
+    EXPECT_EQ(c.previewMp, preview.mp) << c.what;
+    EXPECT_EQ(member.stats->level, preview.level) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, Preview,
+                         ::testing::Values(PreviewCase{"herb at 40/70 stops at 70", 40, 30, 0, 70, 70, 30},
+                                           PreviewCase{"herb at 5/70", 5, 30, 0, 65, 70, 30},
+                                           PreviewCase{"drink at full MP", 40, 30, 1, 40, 70, 30},
+                                           PreviewCase{"drink at 5/30", 40, 5, 1, 40, 70, 25},
+                                           PreviewCase{"tonic raises the maximum", 70, 30, 2, 80, 80, 30}));
+
+TEST_F(PointsAndMaxima, UsingAnItemStopsAtTheMaxima) {
+    Party party;
+    Character* user = fixtures::makeMember("Caspar", 40, 70);
+    user->stats->mp = 25;
+    user->stats->maxMp = 30;
+    party.addMember(user);
+    party.add(herb.get());
+    party.add(drink.get());
+    party.use(user, herb.get());
+    party.use(user, drink.get());
+    EXPECT_EQ(70, user->stats->hp);
+    EXPECT_EQ(30, user->stats->mp);
+}
+
+TEST_F(PointsAndMaxima, ChangingGearBringsPointsDownToTheNewMaximum) {
+    Party party;
+    Character* user = fixtures::makeMember("Caspar", 80, 70);
+    user->equipIntoSlot(cloak.get());
+    party.addMember(user);
+    auto ring = makeItem(82, Accessory, "Ring");
+    party.add(ring.get());
+    party.equip(user, ring.get());
+    EXPECT_EQ(70, user->stats->hp);
+}
+
+struct GainCase {
+    const char* what;
+    int hp, mp, itemIndex;
+    bool gains;
+};
+
+class WouldGain : public PointsAndMaxima, public ::testing::WithParamInterface<GainCase> {};
+
+TEST_P(WouldGain, OnlyWhenSomethingWouldChange) {
+    const GainCase& c = GetParam();
+    member.stats->hp = c.hp;
+    member.stats->mp = c.mp;
+    Item* items[] = {herb.get(), drink.get(), tonic.get(), cloak.get()};
+    EXPECT_EQ(c.gains, member.wouldGainFrom(items[c.itemIndex])) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, WouldGain,
+                         ::testing::Values(GainCase{"herb at full health", 70, 30, 0, false},
+                                           GainCase{"herb when hurt", 69, 30, 0, true},
+                                           GainCase{"herb on a fallen member", 0, 30, 0, true},
+                                           GainCase{"drink at full MP but hurt", 10, 30, 1, false},
+                                           GainCase{"drink with MP spent", 70, 29, 1, true},
+                                           GainCase{"tonic at full health", 70, 30, 2, true},
+                                           GainCase{"gear is never used", 10, 10, 3, false}));
+
+}  // namespace

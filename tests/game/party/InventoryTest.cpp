@@ -128,15 +128,16 @@ TEST_F(Inventory, UsingAPotionHealsWithoutRaisingTheLevel) {
     EXPECT_EQ(caspar->level(), 3);
 }
 
-TEST_F(Inventory, UseDoesNotClampAndKeepsEveryOtherColumn) {
+TEST_F(Inventory, UseStopsAtTheMaximaAndKeepsEveryOtherColumn) {
     potion->bonuses->maxHp = 5;
     potion->bonuses->mp = 7;
     potion->bonuses->clutch = 3;
     carry(potion.get(), 1);
     caspar->stats->hp = 90;
     caspar->stats->maxHp = 100;
+    caspar->stats->maxMp = 10;
     party.use(caspar, potion.get());
-    EXPECT_EQ(caspar->stats->hp, 115);  // the per-tick update clamps, not use
+    EXPECT_EQ(caspar->stats->hp, 105);  // 90 + 25 stops at the raised maximum
     EXPECT_EQ(caspar->stats->maxHp, 105);
     EXPECT_EQ(caspar->stats->mp, 7);
     EXPECT_EQ(caspar->stats->clutch, 20);

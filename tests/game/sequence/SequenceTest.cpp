@@ -483,15 +483,15 @@ TEST_F(SequenceTest, EveryScriptedGiftGivesItsItem) {
     run(sequence, 1);
     MessageBox& box = *game.messageBox;
     EXPECT_EQ("Treasure!", box.title);
-    EXPECT_EQ("You got 3 Herb!", box.text);
+    EXPECT_EQ("You got 3 Herbs!", box.text);
     EXPECT_EQ(colour::darkGreen, box.frameColour);
     EXPECT_EQ(220, box.targetLeft) << "centred on (320, 190) whatever the camera";
     EXPECT_EQ(140, box.targetTop);
-    EXPECT_EQ(before + 1, party.count(game.items[0]));
+    EXPECT_EQ(before + 3, party.count(game.items[0]));
     closeBox();
     run(sequence, 2);
     EXPECT_EQ("You got a Herb!", box.text);
-    EXPECT_EQ(before + 2, party.count(game.items[0]));
+    EXPECT_EQ(before + 4, party.count(game.items[0]));
     EXPECT_TRUE(game.openedChests.empty());
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -108,12 +110,13 @@ TEST_F(MapDrawingTest, StillPersonOnlyAnimatesAndAWanderingOneTurnsBackAtWalls) 
     r.text("NPC").number(2);
     r.number(0).number(5).number(5).text("./data/images/person.bmp").text("Still").number(0);
     r.number(1).number(20).number(10).text("./data/images/person.bmp").text("Walker").number(0);
-    // Placed on (20, 10), the walker's feet (x + 12, y + 32) are in cell
-    // (20, 12); every cell around it has a left-wall bit.
+    // Placed on (20, 10), the walker's middle (x + 12, y + 16) and feet
+    // (x + 12, y + 30) are in cell (20, 11). Cells 19..21 x 11..12 are free;
+    // every cell around them has a wall, of one direction only.
     worldfiles::Cells walls;
-    for (int col = 18; col <= 22; ++col)
-        for (int row = 10; row <= 14; ++row)
-            if (col != 20 || row != 12) walls[{col, row}] = worldfiles::LeftOnly;
+    for (int col = 17; col <= 23; ++col)
+        for (int row = 9; row <= 14; ++row)
+            if (col < 19 || col > 21 || row < 11 || row > 12) walls[{col, row}] = worldfiles::LeftOnly;
     MapArea& area = enter(40, 30, r, walls);
     area.placeLeader(2, 2);
     srand(5);
@@ -125,14 +128,68 @@ TEST_F(MapDrawingTest, StillPersonOnlyAnimatesAndAWanderingOneTurnsBackAtWalls) 
         tick();
         walkerSpots.insert({walker.sprite->x, walker.sprite->y});
         stillColumns.insert(still.sprite->column);
-        // The feet probe (x + 12, y + 32) never leaves the free cell.
-        ASSERT_EQ(20, (walker.sprite->x + 12) / 16);
-        ASSERT_EQ(12, (walker.sprite->y + 32) / 16);
+        const int col = (walker.sprite->x + 12) / 16;
+        ASSERT_GE(col, 19);
+        ASSERT_LE(col, 21);
+        ASSERT_GE((walker.sprite->y + 16) / 16, 11);
+        ASSERT_LE((walker.sprite->y + 30) / 16, 12);
     }
     EXPECT_EQ(80, still.sprite->x);
     EXPECT_EQ(80, still.sprite->y);
     EXPECT_EQ(3u, stillColumns.size()) << "animates in place";
     EXPECT_GT(walkerSpots.size(), 3u) << "the walker does wander";
+}
+
+// In open ground a wanderer keeps within three tiles of where it stood, and
+// never onto a chest's tiles.
+TEST_F(MapDrawingTest, AWandererStaysNearHomeAndOffChests) {
+    Records r;
+    r.text("NPC").number(1);
+    r.number(1).number(20).number(10).text("./data/images/person.bmp").text("Walker").number(0);
+    r.text("TREASURE").number(1).number(5).number(21).number(10).number(1).number(1);
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(2, 2);
+    srand(11);
+    const MapPerson& walker = *area.people[0];
+    int farthest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        tick();
+        const int col = (walker.sprite->x + 12) / 16;
+        const int row = (walker.sprite->y + 16) / 16;
+        const int feetRow = (walker.sprite->y + 30) / 16;
+        ASSERT_LE(std::abs(col - 20), 3);
+        ASSERT_LE(std::abs(row - 11), 3);
+        ASSERT_FALSE(col == 21 && (row == 10 || row == 11 || feetRow == 10 || feetRow == 11)) << "on the chest";
+        farthest = std::max(farthest, std::abs(col - 20) + std::abs(row - 11));
+    }
+    EXPECT_GE(farthest, 2) << "it does wander";
+}
+
+}  // namespace
+
+namespace {
+
+// People and leader by their feet: a taller figure whose picture starts
+// higher but whose feet are lower stands in front; the list's order (put
+// right one swap per tick) does not matter.
+TEST_F(MapDrawingTest, PeopleAndLeaderAreDrawnInTheOrderOfTheirFeet) {
+    Records r;
+    r.text("NPC").number(2);
+    r.number(0).number(10).number(10).text("./data/images/person.bmp").text("Near").number(0);
+    r.number(0).number(10).number(8).text("./data/images/person.bmp").text("Far").number(0);
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(10, 10);  // leader at map (160, 160), feet at 192
+    MapPerson* near = area.people[0];
+    near->sprite->y = 150;
+    near->sprite->frameHeight = 48;  // feet at 198: in front of the leader
+    area.people[1]->sprite->y = 190;  // feet at 222 but listed after: in front of both
+    area.people[1]->sprite->x = 400;
+    area.draw(canvas);
+    EXPECT_EQ(personColour, getpixel(canvas, 170, 170)) << "the tall one over the leader";
+    near->sprite->frameHeight = 32;  // feet at 182: now behind the leader
+    clear_to_color(canvas, background);
+    area.draw(canvas);
+    EXPECT_EQ(heroColour, getpixel(canvas, 170, 170));
 }
 
 }  // namespace

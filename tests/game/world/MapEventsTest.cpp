@@ -34,8 +34,8 @@ TEST_F(MapAreaFixture, SavePointRestoresHitPointsNotMagicAndOpensThePrompt) {
     Records r;
     r.text("SAVE").number(6).number(7);
     MapArea& area = enter(40, 30, r);
-    // The save point's tile is under its sprite's corner (6*16-12, 7*16-16):
-    // (5, 6); the leader stands on it when placed at (5, 5).
+    // The crystal is drawn at (6*16-12, 7*16-16), 24 x 32 pixels, over tiles
+    // 5..6 x 6..7; the leader placed at (5, 5) stands on (5, 6).
     area.placeLeader(5, 4);
     tick();
     EXPECT_EQ(Walking, game.state);
@@ -46,6 +46,54 @@ TEST_F(MapAreaFixture, SavePointRestoresHitPointsNotMagicAndOpensThePrompt) {
     for (Character* member : game.party->members) {
         EXPECT_EQ(120, member->stats->hp);
         EXPECT_EQ(30, member->stats->mp);
+    }
+}
+
+struct CrystalStep {
+    int col, row;  // where the leader is placed; it stands on the row below
+    bool asks;
+};
+
+class SaveCrystal : public MapAreaFixture, public ::testing::WithParamInterface<CrystalStep> {};
+
+// Every tile the crystal is drawn over answers; the tiles around it do not.
+TEST_P(SaveCrystal, AnswersWhereItIsDrawn) {
+    Records r;
+    r.text("SAVE").number(6).number(7);
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(10, 10);
+    tick();
+    area.placeLeader(GetParam().col, GetParam().row);
+    tick();
+    EXPECT_EQ(GetParam().asks ? SavePrompt : Walking, game.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, SaveCrystal,
+                         ::testing::Values(CrystalStep{5, 5, true}, CrystalStep{6, 5, true}, CrystalStep{5, 6, true},
+                                           CrystalStep{6, 6, true}, CrystalStep{4, 6, false},
+                                           CrystalStep{7, 6, false}, CrystalStep{5, 4, false},
+                                           CrystalStep{6, 7, false}));
+
+TEST_F(MapAreaFixture, SaveCrystalAsksOncePerVisitAndAgainAfterLeaving) {
+    Records r;
+    r.text("SAVE").number(6).number(7);
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(5, 6);  // arriving on it (a game saved there) asks nothing
+    tick();
+    EXPECT_EQ(Walking, game.state);
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        area.placeLeader(5, 8);
+        tick();
+        EXPECT_EQ(Walking, game.state);
+        area.placeLeader(6, 6);
+        tick();
+        EXPECT_EQ(SavePrompt, game.state);
+        game.state = Walking;  // the prompt answered; the leader still stands there
+        tick();
+        area.placeLeader(5, 6);  // a step on the crystal
+        tick();
+        EXPECT_EQ(Walking, game.state);
     }
 }
 

@@ -25,8 +25,10 @@ protected:
     Item* herb = nullptr;
     Item* sword = nullptr;
     Item* purse = nullptr;
+    Party party;
 
     void SetUp() override {
+        fixtures::addThreeMembers(party);
         headless::resetInput();
         game.openedChests.clear();
         game.messageBox = &box;
@@ -65,31 +67,45 @@ TEST_F(TreasureChestTest, StandsOnItsTileAndShowsWhetherItWasOpenedBefore) {
     EXPECT_EQ(1, again.sprite->column);
 }
 
-TEST_F(TreasureChestTest, TreasureMessageNamesTheQuantityButOnePieceIsGiven) {
-    struct Case {
-        int quantity;
-        const char* text;
-    };
-    const Case cases[] = {{0, "You got a Herb!"}, {1, "You got a Herb!"}, {5, "You got 5 Herb!"}};
-    int chestId = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.quantity);
-        box = MessageBox();
-        TreasureChest chest(chestId, 2, 2, 1, c.quantity);
-        EXPECT_EQ(herb, chest.open(false, false, 300, 200));
-        EXPECT_EQ("Treasure!", box.title);
-        EXPECT_EQ(c.text, box.text);
-        EXPECT_EQ(colour::darkGreen, box.frameColour);
-        EXPECT_NE(0, box.centred);
-        EXPECT_EQ(1, chest.sprite->column);
-        EXPECT_TRUE(remembered(chestId));
-        ++chestId;
-    }
+struct GiftCase {
+    int itemId, quantity, consumablesCarried;
+    const char* text;
+    int herbsAfter, goldAfter;
+};
+
+class ChestGift : public TreasureChestTest, public ::testing::WithParamInterface<GiftCase> {};
+
+// A chest gives the pieces it names, as far as there is room, and says so.
+TEST_P(ChestGift, GivesTheNamedQuantityAndSaysItInEnglish) {
+    const GiftCase& c = GetParam();
+    addItem(6, Consumable, "Amber Tonic");
+    addItem(3, Consumable, "Star Elixir");
+    for (int i = 0; i < c.consumablesCarried; ++i) party.add(herb);
+    TreasureChest chest(1, 2, 2, c.itemId, c.quantity);
+    ASSERT_NE(nullptr, chest.open(&party, 300, 200));
+    EXPECT_EQ("Treasure!", box.title);
+    EXPECT_EQ(c.text, box.text);
+    EXPECT_EQ(c.herbsAfter, party.count(herb));
+    EXPECT_EQ(c.goldAfter, party.gold);
+    EXPECT_EQ(colour::darkGreen, box.frameColour);
+    EXPECT_NE(0, box.centred);
+    EXPECT_EQ(1, chest.sprite->column);
+    EXPECT_TRUE(remembered(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Quantities, ChestGift,
+    ::testing::Values(GiftCase{1, 0, 0, "You got a Herb!", 1, 0}, GiftCase{1, 1, 0, "You got a Herb!", 1, 0},
+                      GiftCase{1, 2, 0, "You got 2 Herbs!", 2, 0}, GiftCase{1, 5, 0, "You got 5 Herbs!", 5, 0},
+                      GiftCase{6, 1, 0, "You got an Amber Tonic!", 0, 0},
+                      GiftCase{3, 3, 0, "You got 3 Star Elixirs!", 0, 0},
+                      GiftCase{10, 1, 0, "You got 30 gold!", 0, 30}, GiftCase{10, 2, 18, "You got 60 gold!", 18, 60},
+                      // 16 of 18 places taken: two fit, the rest stays behind
+                      GiftCase{1, 5, 16, "You got 2 Herbs!\\nNo room for 3 more.", 18, 0}));
 
 TEST_F(TreasureChestTest, BoxOpensCentredOnTheGivenPoint) {
     TreasureChest chest(1, 2, 2, 1, 1);
-    chest.open(false, false, 300, 150);
+    chest.open(&party, 300, 150);
     EXPECT_EQ(200, box.targetLeft);
     EXPECT_EQ(100, box.targetTop);
     EXPECT_EQ(200, box.targetWidth);
@@ -97,16 +113,16 @@ TEST_F(TreasureChestTest, BoxOpensCentredOnTheGivenPoint) {
     // Near the screen's corner the box is clamped onto the screen.
     box = MessageBox();
     TreasureChest corner(2, 0, 0, 1, 1);
-    corner.open(false, false, 10, 0);
+    corner.open(&party, 10, 0);
     EXPECT_EQ(0, box.targetLeft);
     EXPECT_EQ(0, box.targetTop);
 }
 
 TEST_F(TreasureChestTest, SecondOpeningShowsAndGivesNothing) {
     TreasureChest chest(4, 2, 2, 1, 1);
-    ASSERT_EQ(herb, chest.open(false, false, 300, 200));
+    ASSERT_EQ(herb, chest.open(&party, 300, 200));
     box = MessageBox();
-    EXPECT_EQ(nullptr, chest.open(false, false, 300, 200));
+    EXPECT_EQ(nullptr, chest.open(&party, 300, 200));
     EXPECT_TRUE(box.isClosed());
     EXPECT_EQ(0, box.targetWidth);
     EXPECT_EQ(1u, game.openedChests.size());
@@ -129,8 +145,14 @@ TEST_F(TreasureChestTest, FullListRefusesItsKindAndTheChestStaysClosed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(chestId);
         box = MessageBox();
+        Party packed;
+        fixtures::addThreeMembers(packed);
+        if (c.itemsFull)
+            for (int i = 0; i < 18; ++i) packed.add(herb);
+        if (c.equipmentFull)
+            for (int i = 0; i < 15; ++i) packed.add(sword);
         TreasureChest chest(chestId, 2, 2, c.itemId, 1);
-        Item* given = chest.open(c.itemsFull, c.equipmentFull, 300, 200);
+        Item* given = chest.open(&packed, 300, 200);
         if (c.refusal) {
             EXPECT_EQ(nullptr, given);
             EXPECT_EQ("Sorry!", box.title);
@@ -139,7 +161,7 @@ TEST_F(TreasureChestTest, FullListRefusesItsKindAndTheChestStaysClosed) {
             EXPECT_EQ(0, chest.sprite->column);
             EXPECT_FALSE(remembered(chestId));
             // Once there is room the same chest gives its item.
-            EXPECT_NE(nullptr, chest.open(false, false, 300, 200));
+            EXPECT_NE(nullptr, chest.open(&party, 300, 200));
             EXPECT_TRUE(remembered(chestId));
         } else {
             EXPECT_NE(nullptr, given);
@@ -153,9 +175,9 @@ TEST_F(TreasureChestTest, FullListRefusesItsKindAndTheChestStaysClosed) {
 TEST_F(TreasureChestTest, TwoChestsWithOneIdAreOpenedTogether) {
     TreasureChest first(30, 2, 2, 1, 1);
     TreasureChest second(30, 8, 9, 20, 1);
-    ASSERT_EQ(herb, first.open(false, false, 300, 200));
+    ASSERT_EQ(herb, first.open(&party, 300, 200));
     box = MessageBox();
-    EXPECT_EQ(nullptr, second.open(false, false, 300, 200));
+    EXPECT_EQ(nullptr, second.open(&party, 300, 200));
     EXPECT_TRUE(box.isClosed());
     TreasureChest rebuilt(30, 8, 9, 20, 1);  // as when the area is entered again
     EXPECT_EQ(1, rebuilt.sprite->column);
@@ -163,7 +185,7 @@ TEST_F(TreasureChestTest, TwoChestsWithOneIdAreOpenedTogether) {
 
 TEST_F(TreasureChestTest, ItemMissingFromTheCatalogueClosesTheBox) {
     TreasureChest chest(40, 2, 2, 999, 1);
-    EXPECT_EQ(nullptr, chest.open(false, false, 300, 200));
+    EXPECT_EQ(nullptr, chest.open(&party, 300, 200));
     EXPECT_TRUE(box.isClosed());
     EXPECT_EQ(0, chest.sprite->column);
     EXPECT_FALSE(remembered(40));
@@ -175,8 +197,8 @@ TEST_F(TreasureChestTest, ChestNotRememberedGivesEveryTimeAndLeavesTheListAlone)
     game.openedChests.push_back(-1);  // even an id on the list does not stop a gift
     for (int i = 0; i < 3; ++i) {
         box = MessageBox();
-        EXPECT_EQ(herb, gift.open(false, false, 320, 190));
-        EXPECT_EQ("You got 2 Herb!", box.text);
+        EXPECT_EQ(herb, gift.open(&party, 320, 190));
+        EXPECT_EQ("You got 2 Herbs!", box.text);
     }
     EXPECT_EQ(1u, game.openedChests.size());
 }

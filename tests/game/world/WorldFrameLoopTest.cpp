@@ -93,10 +93,12 @@ TEST_F(WorldFrameLoopTest, TalkingShowsTheBoxOverTheMapUntilItCloses) {
     EXPECT_EQ(0, box.centred);
 }
 
-TEST_F(WorldFrameLoopTest, WithoutTheMenuASavePointHealsAndStepsTheLeaderOff) {
+TEST_F(WorldFrameLoopTest, WithoutTheMenuASavePointHealsAndLeavesTheLeaderThere) {
     Records r;
     r.text("SAVE").number(6).number(7);
     MapArea& area = enter(40, 30, r);
+    area.placeLeader(5, 8);
+    frameTick();
     area.placeLeader(5, 5);
     frameTick();
     EXPECT_EQ(Walking, game.state);
@@ -104,9 +106,9 @@ TEST_F(WorldFrameLoopTest, WithoutTheMenuASavePointHealsAndStepsTheLeaderOff) {
     int col = 0, row = 0;
     area.leaderTile(col, row);
     EXPECT_EQ(5, col);
-    EXPECT_EQ(8, row);
+    EXPECT_EQ(5, row);
     frameTick();
-    EXPECT_EQ(Walking, game.state) << "off the save point";
+    EXPECT_EQ(Walking, game.state) << "not asked again while standing there";
 }
 
 }  // namespace
