@@ -12,6 +12,7 @@ packages=(
   abcmidi sox timidity freepats
   xvfb xdotool x11-apps x11-utils
   clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -10,12 +10,13 @@
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
+#include "game/shell/Version.h"
 #include "game/battle/BattleMusic.h"
 #include "game/data/SavedGame.h"
 
 const char* const titleDescription =
     "One winter night a new star rises, and three star-readers set out to follow it.";
-const char* const creditLine = "Frostmoot06: Ambergate  -  made by the Frostmoot team, 2026";
+const char* const creditLine = "Frostmoot06: Ambergate " FM_VERSION "  -  made by the Frostmoot team, 2026";
 
 namespace {
 

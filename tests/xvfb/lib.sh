@@ -93,6 +93,10 @@ xv_copy_game_dir() {
 # xv_start_game [game-dir] [env arguments...]: runs the game (through env, so
 # "-u DISPLAY" or "NAME=value" may be given) with the
 # folder as its working directory; output goes to $XV_GAME_OUT.
+# XV_PROGRAM names what is started (another program, such as an installed
+# launcher, may be set) and XV_PROGRAM_PATH its PATH.
+XV_PROGRAM=./Frostmoot06
+XV_PROGRAM_PATH=""
 xv_start_game() {
     local dir=${1:-$XV_GAME_DIR}
     shift || true
@@ -100,7 +104,7 @@ xv_start_game() {
     : >"$XV_GAME_OUT"
     XV_START_DIR=$dir
     XV_START_ENV=("$@")
-    (cd "$dir" && exec env "$@" PATH="$XV_TMP/nobin" ./Frostmoot06) >"$XV_GAME_OUT" 2>&1 &
+    (cd "$dir" && exec env "$@" PATH="${XV_PROGRAM_PATH:-$XV_TMP/nobin}" "$XV_PROGRAM") >"$XV_GAME_OUT" 2>&1 &
     XV_GAME_PID=$!
 }
 XV_START_DIR=""

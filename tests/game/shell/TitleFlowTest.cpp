@@ -12,6 +12,7 @@
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
 #include "game/shell/TitleScreen.h"
+#include "game/shell/Version.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/world/MapArea.h"
@@ -340,6 +341,10 @@ TEST_F(TitleFlowTest, TitleMenuShowsBackgroundButtonsAndCreditLine) {
     EXPECT_GT(countColour(buffer, left, 468, left + width - 1, 475, pack(0, 0, 0)), 100);
     EXPECT_EQ(0, countColour(buffer, 0, 0, 639, 467, pack(0, 0, 0)));
     EXPECT_EQ(0, countColour(buffer, 0, 476, 639, 479, pack(0, 0, 0)));
+}
+
+TEST_F(TitleFlowTest, CreditLineNamesTheVersion) {
+    EXPECT_NE(nullptr, std::strstr(creditLine, "Ambergate " FM_VERSION "  -  made by")) << creditLine;
 }
 
 TEST_F(TitleFlowTest, DescriptionFitsTheScreenInOneLine) {
