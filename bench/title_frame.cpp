@@ -17,6 +17,7 @@
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
+#include "game/shell/WindowScale.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void setUp() {
     game.fadeBuffer = create_bitmap(640, 480);
     clear_bitmap(game.fadeBuffer);
     game.eventLogo = loadLogo();
+    prepareTitleLogo();
     srand(1);
     makeTitleEffects();
     for (int i = 0; i < 600; ++i) {  // a full field and the whole description grown in
@@ -96,6 +98,22 @@ void BM_TitleFrameFading(benchmark::State& state) {
     game.fadeDirection = Hold;
 }
 BENCHMARK(BM_TitleFrameFading)->Unit(benchmark::kMicrosecond);
+
+// The same frame shown in a window twice as large: every pixel a 2 x 2 block.
+void BM_TitleFrameScale2(benchmark::State& state) {
+    game.fadeDirection = Hold;
+    BITMAP* window = create_bitmap(1280, 960);
+    windowScale = 2;
+    for (auto _ : state) {
+        drawTitle(buffer);
+        presentFrame(window);
+        benchmark::ClobberMemory();
+    }
+    windowScale = 1;
+    freeScaledPicture();
+    destroy_bitmap(window);
+}
+BENCHMARK(BM_TitleFrameScale2)->Unit(benchmark::kMicrosecond);
 
 // One logic tick of the title screen: snow and description.
 void BM_TitleTick(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include "game/shell/Bitmaps.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 
 namespace {
 
@@ -31,6 +33,18 @@ BITMAP* createBitmapOrDie(int width, int height) {
 
 void destroyBitmapIfAny(BITMAP* bitmap) {
     if (bitmap) destroy_bitmap(bitmap);
+}
+
+void fillBitmap(BITMAP* bitmap, int colour) {
+    if (bitmap_color_depth(bitmap) != 32 || !is_memory_bitmap(bitmap) || sizeof(wchar_t) != 4) {
+        clear_to_color(bitmap, colour);
+        return;
+    }
+    const int width = bitmap->cr - bitmap->cl;
+    if (width <= 0) return;
+    for (int y = bitmap->ct; y < bitmap->cb; ++y)
+        std::wmemset(reinterpret_cast<wchar_t*>(bitmap->line[y]) + bitmap->cl, static_cast<wchar_t>(colour),
+                     width);
 }
 
 bool pictureLoads(const char* path) {

@@ -11,6 +11,11 @@ extern BITMAP* (*missingPicture)(const char* path);
 // Create a memory bitmap; failure ends the program with a message.
 BITMAP* createBitmapOrDie(int width, int height);
 void destroyBitmapIfAny(BITMAP* bitmap);
+
+// clear_to_color (within the clipping rectangle), done by the C library's
+// wide-character fill on 32-bit memory bitmaps, which is several times quicker.
+void fillBitmap(BITMAP* bitmap, int colour);
+
 // True when the picture can be loaded: a check before a load that would end
 // the program, for files a player's save names.
 bool pictureLoads(const char* path);

@@ -1,5 +1,7 @@
 #include "game/shell/Config.h"
 
+#include "game/shell/WindowScale.h"
+
 #include <allegro.h>
 
 #include <cstdlib>
@@ -29,6 +31,8 @@ void readGraphics(Config& config) {
     const char* level = get_config_string("graphics", "level", "LOW");
     std::strncpy(config.graphicsLevel, level, sizeof config.graphicsLevel - 1);
     config.graphicsLevel[sizeof config.graphicsLevel - 1] = '\0';
+
+    config.scale = clamp(get_config_int("graphics", "scale", 1), 0, maxWindowScale);
 }
 
 void readAudio(Config& config) {

@@ -13,6 +13,9 @@ struct Config {
     int clockSpeed = 0;
     int showFramerate = 0;
     char graphicsLevel[16] = {};
+    // How many times larger a window shows the picture: 1 to 4, or 0 for the
+    // largest that fits the desktop (resolved when the screen opens).
+    int scale = 1;
 };
 
 // Reads config.ini (a missing file or key gives the defaults) into the record.

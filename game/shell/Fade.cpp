@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
+#include "game/shell/WindowScale.h"
 
 void stepFade() {
     if (game.fadeDirection == Hold) return;
@@ -31,10 +33,10 @@ void presentFrame(BITMAP* target) {
         // fadeBuffer is black here, so the picture is laid over black.
         set_trans_blender(0, 0, 0, game.fadeAlpha);
         draw_trans_sprite(game.fadeBuffer, buffer, 0, 0);
-        draw_sprite(target, game.fadeBuffer, 0, 0);
+        showPicture(target, game.fadeBuffer);
         clear_bitmap(game.fadeBuffer);
     } else {
-        draw_sprite(target, buffer, 0, 0);
+        showPicture(target, buffer);
     }
-    clear_bitmap(buffer);
+    fillBitmap(buffer, 0);
 }

@@ -13,6 +13,7 @@
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/Gamepad.h"
 #include "game/shell/Music.h"
 #include "game/shell/StartUp.h"
 #include "game/shell/Ticks.h"
@@ -287,11 +288,13 @@ void runFrameLoop() {
     for (;;) {
         if (closeButtonPressed) game.quitRequested = true;
         if (game.quitRequested) break;
-        // Nothing to do until the timer brings a tick: give the processor away.
+        // Nothing to do until the timer brings a tick: sleep until it comes
+        // rather than waking every millisecond to look.
         if (pendingTicks == 0) {
-            rest(1);
+            waitForTick();
             continue;
         }
+        readGamepad();
         while (pendingTicks > 0) {
             --pendingTicks;
             ++tickCounter;

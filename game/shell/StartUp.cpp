@@ -14,10 +14,12 @@
 #include "game/shell/Config.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/Gamepad.h"
 #include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
+#include "game/shell/WindowScale.h"
 #include "game/menu/MessageBox.h"
 #include "game/world/MapArea.h"
 
@@ -55,10 +57,26 @@ void report() { allegro_message("REPORT:  %s\n", allegro_error); }
 void onCloseButton() { closeButtonPressed = true; }
 END_OF_FUNCTION(onCloseButton)
 
+// A window may be larger than the picture (config "scale"); full screen never is.
+int scaleForScreen(const Config& config) {
+    if (config.card != GFX_AUTODETECT_WINDOWED) return 1;
+    int desktopWidth = 0, desktopHeight = 0;
+    if (get_desktop_resolution(&desktopWidth, &desktopHeight) != 0) desktopWidth = desktopHeight = 0;
+    return chooseWindowScale(config.scale, config.screenWidth, config.screenHeight, desktopWidth,
+                             desktopHeight);
+}
+
+bool setScreenMode(const Config& config, int scale) {
+    windowScale = scale;
+    return set_gfx_mode(config.card, config.screenWidth * scale, config.screenHeight * scale, 0, 0) >= 0;
+}
+
 void openScreen(const Config& config) {
     set_color_depth(config.colourDepth);
-    if (set_gfx_mode(config.card, config.screenWidth, config.screenHeight, 0, 0) < 0)
-        fail("ERROR:  Failure to init video mode!  Terminating program.\n", true);
+    int scale = scaleForScreen(config);
+    // A window too large for the display falls back to the picture's own size.
+    bool opened = setScreenMode(config, scale) || (scale > 1 && setScreenMode(config, 1));
+    if (!opened) fail("ERROR:  Failure to init video mode!  Terminating program.\n", true);
     set_window_title(windowTitle);
     LOCK_FUNCTION(onCloseButton);
     set_close_button_callback(onCloseButton);
@@ -69,6 +87,8 @@ void installInput() {
     if (install_keyboard() != 0)
         fail("ERROR:  Failed to install keyboard.  Terminating program.\n", true);
     if (install_mouse() < 0) fail("ERROR:  Failed to install mouse.  Terminating program.\n", true);
+    // A gamepad is welcome but not needed: without one the keys play alone.
+    startGamepad();
 }
 
 // The old text routines draw their background in the mask colour.
@@ -156,6 +176,7 @@ void startUp() {
 void loadResources() {
     game.state = Title;
     game.eventLogo = loadBitmapOrDie("./data/images/FMLogo.pcx", nullptr);
+    prepareTitleLogo();
     makeTitleEffects();
     game.messageBox = new MessageBox;
     resetWorldState();
@@ -179,6 +200,7 @@ void freeResources() {
     game.fadeBuffer = nullptr;
     delete game.description;
     game.description = nullptr;
+    releaseTitleLogo();
     destroyBitmapIfAny(game.eventLogo);
     game.eventLogo = nullptr;
     destroyBitmapIfAny(game.titleImage);
@@ -202,6 +224,7 @@ void freeResources() {
 }
 
 void shutDown() {
+    freeScaledPicture();
     destroy_bitmap(buffer);
     buffer = nullptr;
     allegro_exit();

@@ -17,4 +17,7 @@ extern int framesPerSecond;
 extern BITMAP* buffer;
 
 void tickCallback();
+// Sleeps until the timer brings a tick (or, at the latest, a short while
+// passes, so that the caller can look at other things too).
+void waitForTick();
 void secondCallback();

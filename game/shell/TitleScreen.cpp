@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Fade.h"
 #include "game/shell/FloatingText.h"
@@ -30,6 +31,16 @@ enum TitleChoice { NoChoice = -1, NewGame = 0, LoadGame = 1, QuitGame = 2 };
 const char* const noSavedGame = "No saved game yet.";
 const char* const damagedSavedGame = "The saved game is damaged.";
 const char* const newGameMissing = "The new game's file is missing or damaged.";
+
+RLE_SPRITE* logoRuns = nullptr;
+BITMAP* logoRunsSource = nullptr;
+
+void drawLogo(BITMAP* bitmap) {
+    if (logoRuns && logoRunsSource == game.eventLogo && logoRuns->color_depth == bitmap_color_depth(bitmap))
+        draw_rle_sprite(bitmap, logoRuns, 0, 0);
+    else
+        draw_sprite(bitmap, game.eventLogo, 0, 0);
+}
 
 // Starts the game kept in the file; the frame loop has already set Walking.
 // A file that cannot start a game leaves the title menu up, with the message
@@ -116,10 +127,23 @@ void drawTitleMessage(BITMAP* bitmap) {
 }
 
 void drawTitle(BITMAP* bitmap) {
-    clear_to_color(bitmap, makecol(50, 50, 50));
+    fillBitmap(bitmap, makecol(50, 50, 50));
     game.snow->draw(bitmap);
-    draw_sprite(bitmap, game.eventLogo, 0, 0);
+    drawLogo(bitmap);
     game.description->draw(bitmap);
+}
+
+void prepareTitleLogo() {
+    releaseTitleLogo();
+    if (!game.eventLogo) return;
+    logoRuns = get_rle_sprite(game.eventLogo);
+    logoRunsSource = game.eventLogo;
+}
+
+void releaseTitleLogo() {
+    if (logoRuns) destroy_rle_sprite(logoRuns);
+    logoRuns = nullptr;
+    logoRunsSource = nullptr;
 }
 
 void drawTitleMenu(BITMAP* bitmap) {

@@ -22,6 +22,12 @@ void updateTitle();
 // the fade-out the choice is carried out.
 void updateTitleMenu();
 void drawTitle(BITMAP* bitmap);
+// The logo kept as runs of pixels, so that its see-through parts cost nothing
+// to draw; made after the logo has loaded, freed before it goes. Without it
+// the logo is drawn as the picture it is, to the same effect.
+void prepareTitleLogo();
+void releaseTitleLogo();
+
 // The menu, and below its buttons the message of a game that could not start.
 void drawTitleMenu(BITMAP* bitmap);
 void drawTitleMessage(BITMAP* bitmap);

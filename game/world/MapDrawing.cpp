@@ -23,12 +23,8 @@ bool leaderIsShown() {
 }  // namespace
 
 void MapArea::draw(BITMAP* dest) {
-    tileMap.selectLayer(0);
-    tileMap.drawLayerOpaque(dest, camX, camY, viewX, viewY, viewW, viewH);
-    // Without layer 1, layer 0 stays current and is drawn again by the keyed rule.
-    tileMap.selectLayer(1);
-    tileMap.drawLayerKeyed(dest, camX, camY, viewX, viewY, viewW, viewH);
-    tileMap.selectLayer(0);
+    // Layer 0, then layer 1 keyed over it (layer 0 again when there is none).
+    tileMap.drawGround(dest, camX, camY, viewX, viewY, viewW, viewH);
     if (savePoint) {
         savePoint->x = mapToScreenX(saveCol * tileMap.blockWidth() - 12);
         savePoint->y = mapToScreenY(saveRow * tileMap.blockHeight() - 16);

@@ -146,6 +146,7 @@ int TileMap::takeGraphics(unsigned char*& buffer, std::size_t size, int depth) {
 }
 
 void TileMap::release() {
+    releaseGround();
     // After allegro_exit (the game's map destroyed at program exit) Allegro
     // can no longer destroy bitmaps; the process is ending and frees them.
     if (system_driver)
@@ -213,6 +214,12 @@ int TileMap::animationCount() const {
 }
 
 const MapAnimation& TileMap::animation(int k) const { return animations_[animations_.size() - k]; }
+
+void TileMap::setAnimationFrame(int k, int position) {
+    if (k < 1 || k > animationCount() || position < 0 || position >= static_cast<int>(frames_.size()))
+        return;
+    animations_[animations_.size() - k].currentFrame = position;
+}
 
 void TileMap::applyPalette() const {
     if (screen && bitmap_color_depth(screen) == 8 && loaded_ && graphicsDepth_ == 8)

@@ -133,6 +133,14 @@ public:
                          int viewH) const;
     void drawLayerKeyed(BITMAP* dest, int camX, int camY, int viewX, int viewY, int viewW,
                         int viewH) const;
+    // The map's ground as a map area shows it: layer 0 opaque, then layer 1
+    // keyed (layer 0 again when there is no layer 1); layer 0 is current
+    // afterwards. The picture is the same as those two drawings give, copied
+    // from a picture of the whole map made once per map, where the cells of
+    // animations are redrawn whenever their frame has changed.
+    void drawGround(BITMAP* dest, int camX, int camY, int viewX, int viewY, int viewW, int viewH);
+    // Moves animation k (1..animationCount()) to a position in the frame list.
+    void setAnimationFrame(int k, int position);
 
 private:
     struct Chunk {
@@ -140,6 +148,8 @@ private:
         const unsigned char* data = nullptr;
         std::size_t size = 0;
     };
+
+    enum CellMode { Opaque, Keyed, Masked };
 
     int fail(int status);
     int readChunks(PACKFILE* file, std::uint32_t bytesLeft);
@@ -161,6 +171,18 @@ private:
     void drawLayer(BITMAP* dest, int camX, int camY, int viewX, int viewY, int viewW, int viewH,
                    bool keyed) const;
     void drawRow(BITMAP* dest, int row, int firstCol, int x, int y, int right, int mode) const;
+    bool groundCanBeKept(BITMAP* dest) const;
+    bool makeGround(BITMAP* dest);
+    void redrawChangedSpots();
+    void releaseGround();
+
+    // A cell whose picture comes from an animation, with the blocks the
+    // ground picture shows there.
+    struct GroundSpot {
+        int col = 0, row = 0;
+        const BlockRecord* under = nullptr;
+        const BlockRecord* over = nullptr;
+    };
 
     int status_ = MapLoaded;
     bool loaded_ = false;
@@ -179,6 +201,9 @@ private:
     std::size_t graphicsSize_ = 0;
     int graphicsDepth_ = 0;
     std::vector<BITMAP*> images_;
+    BITMAP* ground_ = nullptr;  // the whole map's ground, made on first use
+    bool groundFailed_ = false;
+    std::vector<GroundSpot> groundSpots_;
 };
 
 // The game's one loaded map.

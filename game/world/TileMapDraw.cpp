@@ -1,11 +1,6 @@
 // Drawing the current layer of the map into a viewport.
 #include "game/world/TileMap.h"
-
-namespace {
-
-enum CellMode { Opaque, Keyed, Masked };
-
-}  // namespace
+#include "game/world/ViewportClip.h"
 
 void TileMap::drawLayerOpaque(BITMAP* dest, int camX, int camY, int viewX, int viewY, int viewW,
                               int viewH) const {
@@ -21,10 +16,7 @@ void TileMap::drawLayerKeyed(BITMAP* dest, int camX, int camY, int viewX, int vi
 void TileMap::drawLayer(BITMAP* dest, int camX, int camY, int viewX, int viewY, int viewW,
                         int viewH, bool keyed) const {
     if (!dest || !loaded_ || !hasLayer_[current_]) return;
-    int clipLeft, clipTop, clipRight, clipBottom;
-    get_clip_rect(dest, &clipLeft, &clipTop, &clipRight, &clipBottom);
-    int clipping = get_clip_state(dest);
-    set_clip_rect(dest, viewX, viewY, viewX + viewW - 1, viewY + viewH - 1);
+    ViewportClip clip(dest, viewX, viewY, viewW, viewH);
 
     const int gx = header_.gapX, gy = header_.gapY;
     const int sx = header_.staggerX, sy = header_.staggerY;
@@ -46,9 +38,6 @@ void TileMap::drawLayer(BITMAP* dest, int camX, int camY, int viewX, int viewY, 
             drawRow(dest, row + 1, col, x1, y + sy, right, Masked);
         }
     }
-
-    set_clip_rect(dest, clipLeft, clipTop, clipRight, clipBottom);
-    set_clip_state(dest, clipping);
 }
 
 // Cells beyond the map's edges (a camera past the end) are left undrawn.

@@ -368,3 +368,16 @@ xv_title_underline() {
                gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
                if (c[1] < 20 && c[2] < 20 && c[3] > 60) n += count } END { print n + 0 }'
 }
+
+# xv_game_with_scale <scale>: prints a game folder whose config.ini is the
+# game's own with [graphics] scale set to the value; everything else in it
+# links to the game folder.
+xv_game_with_scale() {
+    local dir="$XV_TMP/scale$1" entry
+    mkdir -p "$dir"
+    for entry in "$XV_GAME_DIR"/*; do
+        [ "$(basename "$entry")" = config.ini ] || ln -sfn "$entry" "$dir/"
+    done
+    grep -v '^scale *=' "$XV_GAME_DIR/config.ini" | sed "s/^\[graphics\]$/[graphics]\nscale = $1/" >"$dir/config.ini"
+    echo "$dir"
+}

@@ -122,6 +122,26 @@ INSTANTIATE_TEST_SUITE_P(
                    640, 480, 32, 0, 0, 0, 0, 60, 0, "LOW", true}),
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
 
+// "scale": absent is the picture's own size; 0 asks for the largest that
+// fits; beyond 1..4 the nearest sensible value.
+TEST_F(ConfigTest, ScaleOfTheWindow) {
+    struct Case {
+        const char* line;
+        int scale;
+    } cases[] = {{"", 1}, {"scale = 0\n", 0}, {"scale = 2\n", 2}, {"scale = 4\n", 4},
+                 {"scale = 7\n", 4}, {"scale = -3\n", 0}};
+    for (const Case& c : cases) {
+        write(withGraphics(c.line));
+        Config config;
+        read(config);
+        EXPECT_EQ(c.scale, config.scale) << c.line;
+    }
+    write("[time]\nscale = 3\n");
+    Config config;
+    read(config);
+    EXPECT_EQ(1, config.scale) << "only the graphics section counts";
+}
+
 TEST_F(ConfigTest, LeavesAllegrosOwnConfigurationAsItWas) {
     write(withGraphics("[time]\nclock_speed = 90\n"));
     static const char own[] = "[time]\nclock_speed = 33\n";

@@ -5,6 +5,7 @@
 
 #include "game/shell/Colours.h"
 #include "game/shell/TitleButton.h"
+#include "game/shell/WindowScale.h"
 #include "support/HeadlessAllegro.h"
 
 namespace {
@@ -166,3 +167,24 @@ TEST(TitleButton, PressedDiffersOnlyInPictureAndLabelColours) {
 }
 
 }  // namespace
+
+// In a window twice as large the mouse is halved back into the picture.
+TEST(TitleButtonScaledWindow, HitTestUsesThePicturesCoordinates) {
+    struct Case {
+        int scale, mouseX, mouseY;
+        bool pressed;
+    } cases[] = {{2, 542, 482, true},  {2, 540, 482, false}, {2, 271, 241, false},
+                 {3, 813, 723, true},  {3, 1110, 723, false}, {1, 271, 241, true}};
+    TitleButton button;
+    button.init(270, 240, 100, 30, pack(139, 0, 0), "New");
+    for (const Case& c : cases) {
+        windowScale = c.scale;
+        mouse_x = c.mouseX;
+        mouse_y = c.mouseY;
+        mouse_b = 1;
+        button.hitTest();
+        EXPECT_EQ(c.pressed, button.pressed) << c.scale << ": " << c.mouseX << "," << c.mouseY;
+    }
+    windowScale = 1;
+    mouse_x = mouse_y = mouse_b = 0;
+}

@@ -371,3 +371,28 @@ TEST_F(TitleFlowTest, AreaTitleFadesAfter400TicksAndIsThenDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The logo drawn from its runs of pixels leaves the same picture as the
+// logo bitmap itself, snow and all.
+TEST_F(TitleFlowTest, LogoFromItsRunsDrawsTheSamePicture) {
+    putpixel(game.eventLogo, 639, 479, pack(250, 10, 10));
+    putpixel(game.eventLogo, 0, 0, pack(10, 250, 10));
+    tick(300);  // snow everywhere, the description on its way
+    BITMAP* plain = create_bitmap(640, 480);
+    drawTitle(plain);
+    prepareTitleLogo();
+    drawTitle(buffer);
+    releaseTitleLogo();
+    int differing = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) differing += getpixel(plain, x, y) != getpixel(buffer, x, y);
+    EXPECT_EQ(0, differing);
+    EXPECT_EQ(pack(30, 60, 200), getpixel(buffer, 150, 120));
+    EXPECT_EQ(pack(250, 10, 10), getpixel(buffer, 639, 479));
+    EXPECT_EQ(pack(10, 250, 10), getpixel(buffer, 0, 0));
+    destroy_bitmap(plain);
+}
+
+}  // namespace
