@@ -27,5 +27,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
+# Compiler cache entries are keyed on paths inside the checkout, so a new
+# clone in another folder reuses them.
+export CCACHE_BASEDIR="$PWD"
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"

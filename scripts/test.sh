@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+export CCACHE_BASEDIR="$PWD"
 
 echo "== Sanitizer build (address, undefined) =="
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DFM_SANITIZE=ON -DFM_DATA=OFF -DFM_BENCHMARKS=OFF \
@@ -19,6 +20,6 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelW
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
 
 echo "== All tests =="
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure -j"$(nproc)"
 ctest --test-dir build-sanitize -L xvfb-sanitize --output-on-failure
 ctest --test-dir build-fuzz -L fuzz --output-on-failure

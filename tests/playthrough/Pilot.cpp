@@ -289,8 +289,8 @@ void Pilot::healWithMenu(Character* member, Item* item) {
         holdUntil(index > cursor ? KEY_DOWN : KEY_UP, [&menu, cursor] { return menu.cursor != cursor; },
                   "the item list's cursor does not move");
     }
-    holdUntil(KEY_ENTER, [&menu] { return menu.mode == ChooseUser; }, "the item is not picked");
-    holdUntil(KEY_ENTER, [item, before] { return game.party->count(item) < before; }, "the item is not used");
+    pressUntil(KEY_ENTER, [&menu] { return menu.mode == ChooseUser; }, "the item is not picked");
+    pressUntil(KEY_ENTER, [item, before] { return game.party->count(item) < before; }, "the item is not used");
     pressUntil(KEY_R, [] { return game.state == Walking; }, "the menu does not close");
     ++figures_.healed;
 }
