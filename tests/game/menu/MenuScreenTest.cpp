@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineComparison{"MDEF higher", giveMdef, 3, 0, 95, "0", colour::green},
                       LineComparison{"MDEF lower", giveMdef, 1, 3, 95, "0", colour::red},
                       LineComparison{"SPEED higher", giveSpeed, 2, 0, 115, "75", colour::green},
-                      LineComparison{"SPEED lower", giveSpeed, 1, 2, 115, "62", colour::red},
+                      LineComparison{"SPEED lower", giveSpeed, 1, 2, 115, "63", colour::red},  // 62.5 rounds as the save rounds it
                       LineComparison{"SPEED equal", giveSpeed, 2, 2, 115, "75", colour::white},
                       LineComparison{"CLUTCH", giveClutch, 9, 0, 125, "20", colour::white}));
 
