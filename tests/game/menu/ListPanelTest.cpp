@@ -12,7 +12,7 @@ protected:
     std::vector<Item*> numbered(int count, int kind = Consumable) {
         std::vector<Item*> list;
         for (int i = 0; i < count; ++i) {
-            char name[16];
+            char name[24];
             snprintf(name, sizeof name, "Thing%02d", i);
             list.push_back(item(100 + i, kind, name, 10));
         }
