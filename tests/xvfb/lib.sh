@@ -115,6 +115,12 @@ XV_RESTARTED=0
 # sets XV_WINDOW_ID (call it directly, not in $(...)).
 XV_WINDOW_ID=""
 xv_wait_window() {
+    xv_window_or_exit "${1:-20}" || xv_fail "the game ended before its window appeared"
+}
+
+# xv_window_or_exit [timeout]: waits for the window (status 0) or for the
+# game to end (status 1); for games that may rightly end at start-up.
+xv_window_or_exit() {
     local timeout=${1:-20} deadline id
     deadline=$((SECONDS + timeout))
     while [ $SECONDS -lt $deadline ]; do
@@ -133,7 +139,7 @@ xv_wait_window() {
                 xv_start_game "$XV_START_DIR" "${XV_START_ENV[@]}"
                 continue
             fi
-            xv_fail "the game ended before its window appeared"
+            return 1
         fi
         sleep 0.1
     done

@@ -121,9 +121,9 @@ for entry in "${table_cases[@]}"; do
     read -r table how expect <<<"$entry"
     damage "$XV_TMP/$table.dat" "$data/$table.dat" "$how"
     xv_start_game "$game"
-    # The tables are read once the window is open, before the title's first frame.
-    xv_wait_window 20
-    sleep 3
+    # The tables are read once the window is open, before the title's first
+    # frame: a game that ends on them may be gone before its window is seen.
+    xv_window_or_exit 20 && sleep 3
     if kill -0 "$XV_GAME_PID" 2>/dev/null; then
         [ "$expect" != end ] || xv_fail "$table damaged by $how: the game did not end"
         to_title_menu

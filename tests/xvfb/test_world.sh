@@ -102,8 +102,11 @@ stop_game
 # Hanna stands on tile (19, 14) with a wall below her. The leader walks left
 # to the column whose feet point lies in column 19 (screen x 292..307 once the
 # camera has reached the map's left edge), then up until the wall stops it.
+# It first steps down a row: straight left from the start crosses the save
+# crystal, whose question would stop the walk.
 start_from 255
 sleep 1
+xv_hold_key Down 0.3
 xv_hold_key Left 0.7
 for attempt in 1 2 3 4 5; do
     shot_leader hanna_column
