@@ -55,8 +55,10 @@ public:
             heldKey = -1;
             nextKeyTick = now + style.stepTicks;
         }
+        // The reward box closes on an Enter pressed after the victory, so an
+        // Enter still held from the last blow is let go first.
         if (battle.phase == Victory) {
-            if (!levelUpsOwed(party)) key[KEY_ENTER] = 1;
+            if (!levelUpsOwed(party) && now % 2 == 0) key[KEY_ENTER] = 1;
             return;
         }
         const Character* member = battle.activeMember;
