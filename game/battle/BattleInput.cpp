@@ -42,13 +42,16 @@ void Battle::handleTargetKeys() {
         phase = Command;
         return;
     }
-    bool confirm = key[KEY_ENTER];
-    if (pendingCommand == AttackCommand && (key[KEY_A] || confirm)) {
+    // The target is confirmed by a new press: the A or S that chose the
+    // command, held a moment too long, must not strike as well.
+    bool confirm = presses.take(KEY_ENTER);
+    bool again = presses.take(pendingCommand == AttackCommand ? KEY_A : KEY_S);
+    if (pendingCommand == AttackCommand && (again || confirm)) {
         activeMember->attack(target);
         finishTargetedCommand();
         return;
     }
-    if (pendingCommand == SpecialCommand && (key[KEY_S] || confirm)) {
+    if (pendingCommand == SpecialCommand && (again || confirm)) {
         activeMember->special(target);
         finishTargetedCommand();
         return;
@@ -83,6 +86,7 @@ void Battle::handleCommandKeys() {
         pendingCommand = key[KEY_A] ? AttackCommand : SpecialCommand;
         phase = Target;
         inputDelay = chooseTargetDelay;
+        presses.forget();
         return;
     }
     if (key[KEY_T]) {

@@ -196,7 +196,8 @@ void Pilot::battleKeys() {
     case Tutorial: key[KEY_ENTER] = session_.ticks() % 2; break;
     case Victory: key[KEY_ENTER] = !levelUpsOwed(); break;
     default:
-        if (battle->activeMember) key[KEY_A] = 1;
+        // A chooses Attack, a new press of A strikes the first monster.
+        if (battle->activeMember) key[KEY_A] = session_.ticks() % 2;
         break;
     }
 }

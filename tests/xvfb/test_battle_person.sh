@@ -1,8 +1,8 @@
 #!/bin/bash
-# A valley battle fought as a person fights it: a second and a half between
-# key presses. The first ready member opens the item list (I) and backs out
-# (Q); then the party answers every command with A, and a moment later Enter
-# on the first monster. A member whose HP line turns red is given a herb
+# A valley battle fought as a person fights it: a second and a half to answer
+# each command box. The first ready member opens the item list (I) and backs
+# out (Q); then the party answers every command box with A, and Enter on the
+# first monster. A member whose HP line turns red is given a herb
 # (I, Enter, Right until its panel is framed in yellow, Enter). The battle is
 # won and the reward box closes with Enter.
 set -u
@@ -16,11 +16,33 @@ pause=1.5
 panels_shown() { xv_battle_panels "$1"; }
 # The command box's first row: "Which item?" in yellow over a panel.
 item_title() { xv_count_colour "$1" 255,255,0 540x12+50+254; }
-# Member i's HP line (i = 0, 1, 2) in red: below 30 % of its hit points.
-hurt() { [ "$(xv_count_colour "$1" 200,0,0 "170x8+$((55 + 180 * $2))+440")" -gt 10 ]; }
 # Member i's panel framed in yellow: the one who takes the item.
 framed() { [ "$(xv_pixel "$1" $((51 + 180 * $2)) 420)" = "255,255,0" ]; }
 press() { xv_hold_key "$1" 0.15; sleep "$pause"; }
+# The further keys of a command follow quickly: the person has chosen.
+quick() { xv_hold_key "$1" 0.15; sleep 0.25; }
+# look <shot>: what the person sees, one count a field: the reward box's
+# yellow title, the game-over box's white text, the green first letters of an
+# open command box, and the red HP line of members 0, 1 and 2 (below 30 %).
+look() {
+    /usr/bin/python3 - "$1" <<'PY'
+import sys
+from PIL import Image
+shot = Image.open(sys.argv[1]).convert("RGB")
+def count(colour, w, h, x, y):
+    return sum(1 for p in shot.crop((x, y, x + w, y + h)).getdata() if p == colour)
+print(count((255, 255, 0), 80, 10, 223, 198), count((255, 255, 255), 96, 8, 282, 110),
+      count((0, 255, 0), 540, 62, 50, 258), *(count((200, 0, 0), 170, 8, 55 + 180 * i, 440) for i in range(3)))
+PY
+}
+
+# still_asking: a fresh look shows a command box and no reward box.
+still_asking() {
+    local rewards over box rest
+    xv_shot "$XV_TMP/now.png"
+    read -r rewards over box rest <<<"$(look "$XV_TMP/now.png")"
+    [ "$rewards" -le 20 ] && [ "$box" -gt 20 ]
+}
 
 xv_load_and_walk_into_battle "$game"
 sleep 2.5
@@ -45,38 +67,60 @@ xv_shot "$XV_TMP/closed.png"
 xv_note "the item list opened and closed"
 
 # --- Fighting at a person's pace --------------------------------------------
+# The person watches for a member's command box and answers it 1.5 s after it
+# opened (the time spent looking at the screen counts towards those 1.5 s):
+# A, then Enter on the first monster; a herb for a member whose HP is red.
 deadline=$((SECONDS + 240))
 won=""
 herbs=0
+commands=0
 while [ $SECONDS -lt $deadline ]; do
     xv_shot "$XV_TMP/fight.png"
-    if [ "$(xv_rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then
+    opened=$(date +%s.%N)
+    read -r rewards over box hurt0 hurt1 hurt2 <<<"$(look "$XV_TMP/fight.png")"
+    if [ "$rewards" -gt 20 ]; then
         won=1
         break
     fi
+    if [ "$over" -gt 60 ]; then
+        cp "$XV_TMP/fight.png" "$XV_SHOTS/battle_person_lost.png"
+        xv_fail "the party lost the battle after $commands commands at a person's pace"
+    fi
+    if [ "$box" -le 20 ]; then
+        sleep 0.1
+        continue
+    fi
     patient=""
     for i in 0 1 2; do
-        if hurt "$XV_TMP/fight.png" "$i"; then patient=$i; break; fi
+        hurt="hurt$i"
+        if [ "${!hurt}" -gt 10 ]; then patient=$i; break; fi
     done
+    sleep "$(awk -v p="$pause" -v t0="$opened" -v t1="$(date +%s.%N)" 'BEGIN { w = p - (t1 - t0); printf "%.2f", (w > 0 ? w : 0) }')"
+    # The last monster may have faded meanwhile: the reward box is not a
+    # command box, and an Enter meant for a target would close it unseen.
+    still_asking || continue
+    commands=$((commands + 1))
     if [ -n "$patient" ] && [ "$herbs" -lt 3 ]; then
-        press i
-        press Return
+        quick i
+        quick Return
         for step in 1 2 3; do
             xv_shot "$XV_TMP/who.png"
             framed "$XV_TMP/who.png" "$patient" && break
-            press Right
+            quick Right
         done
-        press Return
+        quick Return
         herbs=$((herbs + 1))
         xv_note "a herb for member $patient"
         continue
     fi
-    press a
-    press Return
+    quick a
+    still_asking || continue
+    quick Return
 done
-[ -n "$won" ] || xv_fail "no reward box after 240 s at a person's pace (see $XV_TMP/fight.png)"
+[ -n "$won" ] || cp "$XV_TMP/fight.png" "$XV_SHOTS/battle_person_timeout.png"
+[ -n "$won" ] || xv_fail "no reward box after 240 s and $commands commands at a person's pace (see battle_person_timeout.png)"
 cp "$XV_TMP/fight.png" "$XV_SHOTS/battle_person_rewards.png"
-xv_note "won at a person's pace"
+xv_note "won at a person's pace: $commands commands, $herbs herbs"
 sleep 1
 xv_hold_key Return
 sleep 3

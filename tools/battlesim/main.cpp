@@ -3,7 +3,7 @@
 //
 //   battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]
 //             [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]
-//             [--reaction T] [--gear ID[,ID...]]
+//             [--reaction T] [--step T] [--gear ID[,ID...]]
 //
 // FILE is a saved-game or new-game file (its PLAYER sections); the monster
 // tables are read from DIR/data (default: the current folder). Several group
@@ -14,7 +14,9 @@
 // --level L first raises every member to level L with the game's level-up
 // (the random gains drawn from the seed), as if it had fought its way there.
 // --reaction T is the player's reaction time in ticks before each command
-// (default 90, a second and a half; 0 answers at once). The player heals a
+// (default 90, a second and a half; 0 answers at once); --step T the ticks
+// between the further keys of one command (the target, the item, who takes
+// it; default 10). The player heals a
 // member under 30 % of its hit points with the party's items. --gear puts the
 // listed items on the first member who may wear each, in place of what that
 // member wore in the slot, as a player puts on what a shop sold.
@@ -61,7 +63,7 @@ void usage() {
     fprintf(stderr,
             "usage: battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]\n"
             "                 [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]\n"
-            "                 [--reaction T] [--gear ID[,ID...]]\n");
+            "                 [--reaction T] [--step T] [--gear ID[,ID...]]\n");
 }
 
 int toInt(const std::string& text, const char* what) {
@@ -102,6 +104,8 @@ Options parseOptions(int argc, char** argv) {
             options.carry = toInt(next(), "run length");
         } else if (arg == "--reaction") {
             options.style.reactionTicks = toInt(next(), "reaction time");
+        } else if (arg == "--step") {
+            options.style.stepTicks = toInt(next(), "step time");
         } else if (arg == "--gear") {
             std::stringstream list(next());
             std::string id;
@@ -115,7 +119,8 @@ Options parseOptions(int argc, char** argv) {
     if (options.partyFile.empty() || options.groupIds.empty()) throw std::runtime_error("--party and --group are needed");
     if (options.carry < 0) throw std::runtime_error("--carry needs a positive run length");
     if (options.level > 99) throw std::runtime_error("--level is at most 99");
-    if (options.style.reactionTicks < 0) throw std::runtime_error("--reaction cannot be negative");
+    if (options.style.reactionTicks < 0 || options.style.stepTicks < 0)
+        throw std::runtime_error("--reaction and --step cannot be negative");
     if (options.battles < 1 || options.maxTicks < 1) throw std::runtime_error("--battles and --max-ticks must be positive");
     return options;
 }
@@ -178,8 +183,8 @@ void report(const Options& options, const PartyRecord& record, const Totals& tot
     for (const MemberRecord& m : record.members) printf(" %d", m.maxHp);
     printf(") against group");
     for (int id : options.groupIds) printf(" %d", id);
-    printf(", %d battles, seed %u%s, reaction %d ticks\n", totals.battles, options.seed,
-           options.carry ? ", carrying hit points" : "", options.style.reactionTicks);
+    printf(", %d battles, seed %u%s, reaction %d ticks, step %d ticks\n", totals.battles, options.seed,
+           options.carry ? ", carrying hit points" : "", options.style.reactionTicks, options.style.stepTicks);
     printf("  win rate        %6.1f %%  (lost %.1f %%, timed out %.1f %%)\n", percent(totals.won, totals.battles),
            percent(totals.lost, totals.battles), percent(totals.timedOut, totals.battles));
     printf("  battle length   mean %.0f ticks (%.1f s at 60 ticks/s), median %d, 90th percentile %d\n", meanTicks,

@@ -106,7 +106,9 @@ TEST_F(BattleFixture, FirstReadyMemberGetsTheMenuAndArrowsHandItOnWithWrapping) 
     EXPECT_NE(middle, battle->activeMember);
 }
 
-TEST_F(BattleFixture, HoldingAChoosesAttackThenConfirmsItOnTheNextAcceptedTick) {
+// A held a moment too long chooses Attack only; a new press of A (or Enter)
+// strikes, even one made while the target list still waits out its delay.
+TEST_F(BattleFixture, HeldAChoosesAttackAndANewPressStrikes) {
     Character* member = addMember("Caspar", 50, 50);
     member->stats->str = 10;
     addType(1, 1000);
@@ -118,15 +120,38 @@ TEST_F(BattleFixture, HoldingAChoosesAttackThenConfirmsItOnTheNextAcceptedTick) 
     tick();
     EXPECT_EQ(Target, battle->phase);
     EXPECT_EQ(AttackCommand, battle->pendingCommand);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 30; ++i) {
         tick();
-        EXPECT_EQ(Target, battle->phase) << "still choosing after " << i + 1 << " ticks";
+        ASSERT_EQ(Target, battle->phase) << "held A struck after " << i + 1 << " ticks";
     }
+    releaseKeys();
+    tick();
+    holdKey(KEY_A);
     tick();
     EXPECT_EQ(Command, battle->phase);
     EXPECT_EQ(nullptr, battle->activeMember);
     EXPECT_EQ(0.0f, member->stats->timeBar);
     EXPECT_NE("", popUpText(battle->monsters[0]->effects, 1)) << "the monster was struck";
+}
+
+TEST_F(BattleFixture, DoubleTapOfAStrikesOnceTheTargetDelayIsOver) {
+    Character* member = addMember("Caspar", 50, 50);
+    addType(1, 1000);
+    startBattle({1});
+    member->stats->timeBar = 100.0f;
+    tick();
+    holdKey(KEY_A);
+    tick();
+    ASSERT_EQ(Target, battle->phase);
+    releaseKeys();
+    tick();
+    holdKey(KEY_A);
+    tick();
+    releaseKeys();
+    EXPECT_EQ(Target, battle->phase) << "the target list waits out its delay first";
+    tick(10);
+    EXPECT_EQ(Command, battle->phase);
+    EXPECT_EQ(0.0f, member->stats->timeBar);
 }
 
 TEST_F(BattleFixture, EscapeInTargetSelectionCancelsWithoutSpendingTheTurn) {
