@@ -329,16 +329,17 @@ xv_expect_share() {
     xv_note "$(basename "$png"): $what $got%"
 }
 
-# xv_open_title_menu: after the window appeared, Enter leaves the title screen
+# xv_open_title_menu [x y]: after the window appeared, Enter leaves the title screen
 # and the title menu's New button shows. A key pressed before a slow start (a
 # loaded machine, the sanitizer build) has reached the title screen is not
-# seen, so Enter is pressed again every few seconds.
+# seen, so Enter is pressed again every few seconds. x y: where the New button's
+# red shows (another place in an enlarged window).
 xv_open_title_menu() {
-    local deadline=$((SECONDS + 30))
+    local deadline=$((SECONDS + 30)) x=${1:-290} y=${2:-255}
     sleep 0.5
     while :; do
         xv_hold_key Return
-        xv_wait_pixel 290 255 142,3,3 4 2>/dev/null && break
+        xv_wait_pixel "$x" "$y" 142,3,3 4 2>/dev/null && break
         [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
     done
     sleep 0.3

@@ -60,11 +60,13 @@ xv_expect_share "$XV_SHOTS/jericho_city.png" "Caspar's crimson before the inn" 2
 # 2. up through the open door into the inn (the door is one tile up)
 sleep 3                     # let the title finish
 xv_hold_key Up 0.6
-# the room is smaller than the screen: shown centred on black
-wait_share "$XV_SHOTS/jericho_inn.png" "black around the small room" 40 0 0 640 480 0,0,0 10
+# the room is smaller than the screen: shown centred on black (the fade
+# between the maps is black too, so the room's own wall tops are waited for)
+wait_share "$XV_SHOTS/jericho_inn.png" "the inn's dark wall tops" 2 0 0 640 480 $OUTLINE 15
 sleep 1
 xv_shot "$XV_SHOTS/jericho_inn.png"
 xv_expect_share "$XV_SHOTS/jericho_inn.png" "the inn's dark wall tops" 2 20 0 0 640 480 $OUTLINE
+xv_expect_share "$XV_SHOTS/jericho_inn.png" "black around the small room" 40 95 0 0 640 480 0,0,0
 xv_expect_share "$XV_SHOTS/jericho_inn.png" "tiled floor" 2 60 0 0 640 480 $LIGHT_SAND
 xv_expect_share "$XV_SHOTS/jericho_inn.png" "Caspar's crimson inside the door" 2 60 300 256 32 36 $CRIMSON
 

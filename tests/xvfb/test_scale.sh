@@ -35,9 +35,8 @@ expect_window() {
 
 # --- Scale 2: the picture in 2 x 2 blocks, the mouse scaled back ------------
 expect_window 2 1280x960
-xv_hold_key Return
-xv_wait_pixel 580 510 142,3,3 20 || xv_fail "no New button at twice its place after Enter"
-sleep 0.3
+# An Enter made while the game still loads is not seen: it is pressed again.
+xv_open_title_menu 580 510
 shot="$XV_SHOTS/scale2_title_menu.png"
 xv_shot "$shot"
 background="$XV_GAME_DIR/data/images/tscreen.pcx"
