@@ -67,6 +67,10 @@ xv_start_xvfb() {
 }
 
 # xv_init <game-dir> <shots-dir> [geometry]
+# The tests' Python reads and writes record files with records.py from here.
+export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
+export PYTHONDONTWRITEBYTECODE=1
+
 xv_init() {
     XV_GAME_DIR=$(cd "$1" 2>/dev/null && pwd) || xv_fail "no game dir '$1'"
     XV_SHOTS=${2:-$XV_GAME_DIR/../xvfb-shots}
@@ -278,18 +282,12 @@ xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
 xv_save_at() {
     /usr/bin/python3 - "$1/data/tally_new.dat" "$1/data/tally_old.dat" "$2" "$3" "$4" "${5:-}" <<'PY' ||
 import sys
-data = open(sys.argv[1], "rb").read()
-fields, i = [], 0
-while i + 3 <= len(data):
-    n = data[i + 1] * 255 + data[i + 2]
-    fields.append(data[i + 3:i + 3 + n])
-    i += 3 + n
+from records import read_fields, write_fields
+fields = read_fields(sys.argv[1])
 fields[0:3] = [a.encode() for a in sys.argv[3:6]]
 if sys.argv[6]:
     fields[3] = sys.argv[6].encode()
-with open(sys.argv[2], "wb") as out:
-    for f in fields:
-        out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
+write_fields(sys.argv[2], fields)
 PY
         xv_fail "cannot write the saved game"
 }

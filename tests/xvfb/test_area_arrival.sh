@@ -33,16 +33,10 @@ arrive() {
     xv_save_at "$game" "$file" "$col" "$row"
     /usr/bin/python3 - "$game/data/tally_old.dat" "$index" <<'PY' || xv_fail "cannot set the saved area"
 import sys
-data = open(sys.argv[1], "rb").read()
-fields, i = [], 0
-while i + 3 <= len(data):
-    n = data[i + 1] * 255 + data[i + 2]
-    fields.append(data[i + 3:i + 3 + n])
-    i += 3 + n
+from records import read_fields, write_fields
+fields = read_fields(sys.argv[1])
 fields[3] = sys.argv[2].encode()
-with open(sys.argv[1], "wb") as out:
-    for f in fields:
-        out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
+write_fields(sys.argv[1], fields)
 PY
     raw="$XV_TMP/heard-$index.raw"
     recording_home "$XV_TMP/home-game-$index" "$raw"

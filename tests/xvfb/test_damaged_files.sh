@@ -24,18 +24,10 @@ for table in tally_ml tally_mg tally_inventory; do cp "$data/$table.dat" "$XV_TM
 damage() {
     /usr/bin/python3 - "$@" <<'PY'
 import sys
+from records import encode_typed, parse_typed
 src, dst, how = sys.argv[1:4]
 data = bytearray(open(src, "rb").read())
 kind, _, arg = how.partition(":")
-def fields(b):
-    out, i = [], 0
-    while i + 3 <= len(b):
-        n = b[i + 1] * 255 + b[i + 2]
-        out.append((b[i], bytes(b[i + 3:i + 3 + n])))
-        i += 3 + n
-    return out
-def join(fs):
-    return b"".join(bytes([t, len(f) // 255, len(f) % 255]) + f for t, f in fs)
 if kind == "cut":
     data = data[:int(arg)]
 elif kind == "flip":
@@ -44,11 +36,11 @@ elif kind == "flip":
         data[i] ^= 0xFF
 elif kind == "field":
     index, _, text = arg.partition("=")
-    fs = fields(data)
+    fs = parse_typed(data)
     fs[int(index)] = (1, text.encode())
-    data = bytearray(join(fs))
+    data = bytearray(encode_typed(fs))
 elif kind == "length":
-    fs = fields(data)
+    fs = parse_typed(data)
     at = sum(3 + len(f) for _, f in fs[:int(arg)])
     data[at + 1:at + 3] = bytes([255, 254])
 open(dst, "wb").write(data)
@@ -86,12 +78,8 @@ save_cases=(
     "field:9=-2147483648" "field:18=2147483647" "field:20=2147483647"
     "field:$(($(/usr/bin/python3 -c "
 import sys
-b = open(sys.argv[1], 'rb').read()
-i = n = 0
-while i + 3 <= len(b):
-    k = b[i + 1] * 255 + b[i + 2]
-    if b[i + 3:i + 3 + k] == b'ITEMS': print(n)
-    i += 3 + k; n += 1" "$XV_TMP/good_save.dat") + 1))=2000000000"
+from records import read_fields
+print(read_fields(sys.argv[1]).index(b'ITEMS'))" "$XV_TMP/good_save.dat") + 1))=2000000000"
     "length:1"
 )
 n=0

@@ -15,13 +15,9 @@ xv_save_at "$game" ./data/areas/sabagate.dat 19 17
 # MP, max MP, STR, DEF, ... after their tag.
 /usr/bin/python3 - "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot strengthen the saved party"
 import sys
+from records import read_fields, write_fields
 path = sys.argv[1]
-data = open(path, "rb").read()
-fields, i = [], 0
-while i + 3 <= len(data):
-    n = data[i + 1] * 255 + data[i + 2]
-    fields.append(data[i + 3:i + 3 + n])
-    i += 3 + n
+fields = read_fields(path)
 fields[3] = b"3"   # Saba: its music and its battle background
 for k, f in enumerate(fields):
     if f == b"PLAYER":
@@ -29,9 +25,7 @@ for k, f in enumerate(fields):
             fields[k + offset] = str(value).encode()
     if f == b"BATTLE":
         fields[k + 1] = b"0"
-with open(path, "wb") as out:
-    for f in fields:
-        out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
+write_fields(path, fields)
 PY
 
 title_menu() { [ "$(xv_pixel "$1" 290 255)" = "142,3,3" ]; }

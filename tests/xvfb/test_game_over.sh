@@ -12,13 +12,9 @@ xv_save_at "$game" ./data/areas/hills.dat 27 37
 # Every member at 1 HP with no DEF, LUCK or worn gear; no tutorial.
 /usr/bin/python3 - "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot make the party frail"
 import sys
+from records import read_fields, write_fields
 path = sys.argv[1]
-data = open(path, "rb").read()
-fields, i = [], 0
-while i + 3 <= len(data):
-    n = data[i + 1] * 255 + data[i + 2]
-    fields.append(data[i + 3:i + 3 + n])
-    i += 3 + n
+fields = read_fields(path)
 for at, field in enumerate(fields):
     if field == b"PLAYER":
         numbers = at + 3  # after the tag, the sheet and the name
@@ -29,9 +25,7 @@ for at, field in enumerate(fields):
             fields[numbers + slot] = b"0"
     if field == b"BATTLE":
         fields[at + 1] = b"0"
-with open(path, "wb") as out:
-    for f in fields:
-        out.write(bytes([1, len(f) // 255, len(f) % 255]) + f)
+write_fields(path, fields)
 PY
 
 game_over_text() { xv_count_colour "$1" 255,255,255 96x8+282+110; }   # "Game Over..."
