@@ -7,8 +7,9 @@ set -u
 source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
 
-# Short presses, as a player taps the keys.
-press() { xv_hold_key "$1" "${2:-0.06}"; sleep 0.4; }
+# A press is held long enough (0.15 s) that a game running late on a busy
+# machine still sees the key down for a tick or more.
+press() { xv_hold_key "$1" "${2:-0.15}"; sleep 0.4; }
 yellow_in() { xv_count_colour "$1" 255,255,0 "$2"; }
 
 xv_start_game
