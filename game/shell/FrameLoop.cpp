@@ -16,6 +16,7 @@
 #include "game/shell/Gamepad.h"
 #include "game/shell/Music.h"
 #include "game/shell/StartUp.h"
+#include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
 #include "game/world/MapArea.h"
@@ -285,6 +286,7 @@ void draw() {
 void runFrameLoop() {
     bool showFramerate = game.config->showFramerate == 1;
     loadResources();
+    enableStateTraceFromEnvironment();
     for (;;) {
         if (closeButtonPressed) game.quitRequested = true;
         if (game.quitRequested) break;
@@ -303,6 +305,7 @@ void runFrameLoop() {
         ++framesThisSecond;
         draw();
         if (showFramerate) showFrameCounter();
+        traceState();
     }
     freeResources();
 }

@@ -45,11 +45,13 @@ xv_cleanup() {
 
 # xv_start_xvfb [geometry]: a fresh Xvfb (640x480x24 by default), DISPLAY set.
 # Xvfb picks a free display number itself (-displayfd), so tests running side
-# by side never end up talking to one another's server.
+# by side never end up talking to one another's server. -noreset: without it
+# the server resets when its last client (the game just stopped) leaves, and
+# a game started at that moment cannot connect.
 xv_start_xvfb() {
     local geometry=${1:-640x480x24} n="" i
     : >"$XV_TMP/display"
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$XV_TMP/display" >"$XV_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$XV_TMP/display" >"$XV_TMP/xvfb.log" 2>&1 &
     XV_XVFB_PID=$!
     for i in $(seq 1 200); do
         n=$(tr -dc '0-9' <"$XV_TMP/display")
@@ -106,14 +108,9 @@ xv_start_game() {
     shift || true
     XV_GAME_OUT="$XV_TMP/game.out"
     : >"$XV_GAME_OUT"
-    XV_START_DIR=$dir
-    XV_START_ENV=("$@")
-    (cd "$dir" && exec env "$@" PATH="${XV_PROGRAM_PATH:-$XV_TMP/nobin}" "$XV_PROGRAM") >"$XV_GAME_OUT" 2>&1 &
+    (cd "$dir" && exec env FROSTMOOT_TRACE=1 "$@" PATH="${XV_PROGRAM_PATH:-$XV_TMP/nobin}" "$XV_PROGRAM") >"$XV_GAME_OUT" 2>&1 &
     XV_GAME_PID=$!
 }
-XV_START_DIR=""
-XV_START_ENV=()
-XV_RESTARTED=0
 
 # xv_wait_window [timeout-seconds]: waits until the game's window exists and
 # sets XV_WINDOW_ID (call it directly, not in $(...)).
@@ -134,15 +131,6 @@ xv_window_or_exit() {
             return 0
         fi
         if ! kill -0 "$XV_GAME_PID" 2>/dev/null; then
-            # With other X servers starting and stopping on the machine the
-            # first connection has been seen to fail; one fresh start is fair.
-            if [ $XV_RESTARTED = 0 ] && xv_output_has "Failed to initialize allegro library"; then
-                XV_RESTARTED=1
-                xv_note "the game could not reach the X server; starting it once more"
-                wait "$XV_GAME_PID" 2>/dev/null
-                xv_start_game "$XV_START_DIR" "${XV_START_ENV[@]}"
-                continue
-            fi
             return 1
         fi
         sleep 0.1
@@ -250,57 +238,8 @@ xv_rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }
 # xv_tutorial_title <shot>: yellow pixels of the tutorial's "Your first battle!".
 xv_tutorial_title() { xv_count_colour "$1" 255,255,0 150x10+224+78; }
 
-# xv_load_and_walk_into_battle <game-dir>: starts the game, loads its saved
-# game (standing in an encounter zone) and walks to and fro until the first
-# battle's tutorial is on the screen, its shot in $XV_TMP/walk.png.
-xv_load_and_walk_into_battle() {
-    xv_start_game "$1"
-    xv_wait_window 30
-    sleep 0.5
-    xv_hold_key Return
-    xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-    sleep 0.3
-    xv_click 320 295   # Load
-    sleep 2
-    local deadline=$((SECONDS + 150))
-    while [ $SECONDS -lt $deadline ]; do
-        xv_hold_key Up 0.5
-        xv_hold_key Down 0.5
-        xv_shot "$XV_TMP/walk.png"
-        [ "$(xv_tutorial_title "$XV_TMP/walk.png")" -gt 40 ] && return 0
-    done
-    xv_fail "no battle after 150 s of walking in the encounter zone"
-}
-
 # xv_picture_pixel <picture> <x> <y>: "r,g,b" of a picture file (PCX, BMP, PNG).
 xv_picture_pixel() { xv_pixel "$1" "$2" "$3"; }
-
-# xv_save_at <game-dir> <area-file> <col> <row> [<area-index>]: writes the
-# game folder's saved game as the new game's party standing at that tile of
-# that area (the saved area index, which picks battle backgrounds, is the new
-# game's unless given).
-xv_save_at() {
-    /usr/bin/python3 - "$1/data/tally_new.dat" "$1/data/tally_old.dat" "$2" "$3" "$4" "${5:-}" <<'PY' ||
-import sys
-from records import read_fields, write_fields
-fields = read_fields(sys.argv[1])
-fields[0:3] = [a.encode() for a in sys.argv[3:6]]
-if sys.argv[6]:
-    fields[3] = sys.argv[6].encode()
-write_fields(sys.argv[2], fields)
-PY
-        xv_fail "cannot write the saved game"
-}
-
-# xv_load_from_title [game-dir]: starts the game, Enter on the title screen,
-# Load on the title menu; returns once the saved game has had time to appear.
-xv_load_from_title() {
-    xv_start_game "${1:-$XV_GAME_DIR}"
-    xv_wait_window 30
-    xv_open_title_menu
-    xv_click 320 295   # Load
-    sleep 2
-}
 
 # xv_share <png> <x> <y> <w> <h> <r,g,b>: the share of the region's pixels in
 # exactly that colour, as a whole percentage.
@@ -327,22 +266,6 @@ xv_expect_share() {
     xv_note "$(basename "$png"): $what $got%"
 }
 
-# xv_open_title_menu [x y]: after the window appeared, Enter leaves the title screen
-# and the title menu's New button shows. A key pressed before a slow start (a
-# loaded machine, the sanitizer build) has reached the title screen is not
-# seen, so Enter is pressed again every few seconds. x y: where the New button's
-# red shows (another place in an enlarged window).
-xv_open_title_menu() {
-    local deadline=$((SECONDS + 30)) x=${1:-290} y=${2:-255}
-    sleep 0.5
-    while :; do
-        xv_hold_key Return
-        xv_wait_pixel "$x" "$y" 142,3,3 4 2>/dev/null && break
-        [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
-    done
-    sleep 0.3
-}
-
 # xv_battle_panels <file.png>: the party panels' white frames at the bottom
 # of the battle screen (the tutorial darkens them while it is shown).
 xv_battle_panels() {
@@ -350,19 +273,6 @@ xv_battle_panels() {
     for x in 50 230 410 590; do
         [ "$(xv_pixel "$1" "$x" 420)" = "255,255,255" ] || return 1
     done
-}
-
-# xv_walk_until <check> [timeout]: walks up and down (in an encounter zone)
-# until "<check> shot.png" succeeds; fails after the timeout (150 s).
-xv_walk_until() {
-    local check=$1 deadline=$((SECONDS + ${2:-150}))
-    while [ $SECONDS -lt $deadline ]; do
-        xv_hold_key Up 0.5
-        xv_hold_key Down 0.5
-        xv_shot "$XV_TMP/walk.png"
-        "$check" "$XV_TMP/walk.png" && return 0
-    done
-    xv_fail "no battle after ${2:-150} s of walking in the encounter zone"
 }
 
 # xv_title_underline <file.png>: blue underline pixels of an area title (the
@@ -385,4 +295,254 @@ xv_game_with_scale() {
     done
     grep -v '^scale *=' "$XV_GAME_DIR/config.ini" | sed "s/^\[graphics\]$/[graphics]\nscale = $1/" >"$dir/config.ini"
     echo "$dir"
+}
+
+# --- Waiting for what the game shows ----------------------------------------
+# Every wait below is for a condition with a deadline that only fails the
+# test; none stands in for "the screen has changed". The game started by
+# xv_start_game prints its state changes (FROSTMOOT_TRACE=1):
+#   state <Name>       the game state changed (Title, TitleMenu, Walking,
+#                      InMenu, BattleIntro, InBattle, BattleOutro, SavePrompt,
+#                      PartyDead, GameOver, GameOverFade, MapTransition,
+#                      Dialogue, RunningSequence)
+#   settled <Name>     its fade has finished (the picture is at full strength)
+#   leader <col> <row> the leader stands on another tile of the map
+
+# xv_game_alive <what>: fails the test when the game has ended.
+xv_game_alive() {
+    [ -n "$XV_GAME_PID" ] && kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "$1: the game has ended"
+}
+
+# xv_poll <timeout> <what> <check> [args...]: screenshots until
+# "check <shot> args..." succeeds; the last shot stays in $XV_SHOT. Fails with
+# <what> (and keeps the last shot in the shots folder) once the deadline has
+# passed or the game has ended.
+XV_SHOT=""
+xv_poll() {
+    local timeout=$1 what=$2 deadline
+    shift 2
+    deadline=$((SECONDS + timeout))
+    XV_SHOT="$XV_TMP/poll.png"
+    while :; do
+        xv_shot "$XV_SHOT"
+        "$1" "$XV_SHOT" "${@:2}" && return 0
+        if [ $SECONDS -ge $deadline ] || ! kill -0 "$XV_GAME_PID" 2>/dev/null; then
+            cp "$XV_SHOT" "$XV_SHOTS/failed_$(basename "$0" .sh).png" 2>/dev/null
+            kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "$what (the game has ended)"
+            xv_fail "$what (after ${timeout}s; last screen failed_$(basename "$0" .sh).png)"
+        fi
+        sleep 0.05
+    done
+}
+
+# xv_trace_state: the last "state"/"settled" line the game printed.
+xv_trace_state() { grep -E '^(state|settled) ' "$XV_GAME_OUT" | tail -1; }
+
+# xv_wait_output <text> [timeout]: a whole line of the game's output is the text.
+xv_wait_output() {
+    local deadline=$((SECONDS + ${2:-30}))
+    until grep -qxF -- "$1" "$XV_GAME_OUT"; do
+        xv_game_alive "waiting for '$1'"
+        [ $SECONDS -lt $deadline ] || xv_fail "no '$1' in the game's output after ${2:-30}s"
+        sleep 0.05
+    done
+}
+
+# xv_wait_state <Name> [timeout]: the game is in that state with its fade
+# finished ("settled <Name>" is its latest state line).
+xv_wait_state() {
+    local deadline=$((SECONDS + ${2:-30}))
+    until [ "$(xv_trace_state)" = "settled $1" ]; do
+        xv_game_alive "waiting for state $1"
+        [ $SECONDS -lt $deadline ] ||
+            xv_fail "not in state $1 after ${2:-30}s (last: $(xv_trace_state))"
+        sleep 0.05
+    done
+}
+
+# xv_await_state <timeout> <Name>...: true once the latest state line names
+# one of the states (settled or not), false after the timeout; never fails
+# the test by itself. XV_STATE is the state found.
+XV_STATE=""
+xv_await_state() {
+    local deadline=$((SECONDS + $1)) line name
+    shift
+    while :; do
+        line=$(xv_trace_state)
+        for name in "$@"; do
+            [ "${line#* }" = "$name" ] && { XV_STATE=$name; return 0; }
+        done
+        kill -0 "$XV_GAME_PID" 2>/dev/null || return 1
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+# xv_wait_state_any <timeout> <Name>...: as xv_await_state, but fails the test.
+xv_wait_state_any() {
+    local timeout=$1
+    shift
+    xv_await_state "$timeout" "$@" && return 0
+    xv_game_alive "waiting for one of the states $*"
+    xv_fail "none of the states $* after ${timeout}s (last: $(xv_trace_state))"
+}
+
+# xv_leader: the leader's tile as the game last printed it ("col row").
+xv_leader() { grep '^leader ' "$XV_GAME_OUT" | tail -1 | cut -d' ' -f2-; }
+
+# xv_leader_lines: how many leader lines the game has printed.
+xv_leader_lines() { grep -c '^leader ' "$XV_GAME_OUT"; }
+
+# xv_expect_walks <key>...: holding the keys in turn moves the leader to
+# another tile (the map is live and answers), within a deadline.
+xv_expect_walks() {
+    local before lines deadline key
+    before=$(xv_leader)
+    lines=$(xv_leader_lines)
+    deadline=$((SECONDS + 20))
+    while [ "$(xv_leader_lines)" -le "$lines" ]; do
+        [ $SECONDS -lt $deadline ] || xv_fail "holding $* did not move the leader from ($before)"
+        for key in "$@"; do
+            xv_hold_key "$key" 0.4
+            [ "$(xv_leader_lines)" -gt "$lines" ] && break
+        done
+    done
+    xv_note "the leader walked from ($before) to ($(xv_leader))"
+}
+
+# xv_stop_game: ends the running game (it may already have ended).
+xv_stop_game() {
+    [ -n "$XV_GAME_PID" ] || return 0
+    kill "$XV_GAME_PID" 2>/dev/null
+    wait "$XV_GAME_PID" 2>/dev/null
+    XV_GAME_PID=""
+}
+
+# --- Gestures ----------------------------------------------------------------
+
+# xv_open_title_menu: after the game started, Enter leaves the title screen
+# and the title menu stands (fade finished). A key pressed before the title
+# screen runs is not seen, so Enter is pressed until the menu state comes.
+xv_open_title_menu() {
+    local deadline=$((SECONDS + 60))
+    xv_wait_output "state Title" 60
+    until grep -qx "state TitleMenu" "$XV_GAME_OUT"; do
+        xv_game_alive "opening the title menu"
+        [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
+        xv_hold_key Return
+        xv_await_state 3 TitleMenu || true
+    done
+    xv_wait_state TitleMenu 30
+}
+
+# xv_click_title <New|Load|Quit>: a press on a title-menu button.
+xv_click_title() {
+    case $1 in
+        New) xv_click 320 255 ;;
+        Load) xv_click 320 295 ;;
+        Quit) xv_click 320 335 ;;
+        *) xv_fail "no title button $1" ;;
+    esac
+}
+
+# xv_load_from_title [game-dir]: starts the game, opens the title menu and
+# loads the saved game; returns once the map stands at full strength.
+xv_load_from_title() {
+    xv_start_game "${1:-$XV_GAME_DIR}"
+    xv_wait_window 60
+    xv_open_title_menu
+    xv_click_title Load
+    xv_wait_state Walking 60
+}
+
+# xv_walk_until_battle [timeout]: walks up and down (in an encounter zone)
+# until a battle begins; returns once the battle screen stands.
+xv_walk_until_battle() {
+    local deadline=$((SECONDS + ${1:-150}))
+    until grep -qx "state BattleIntro" "$XV_GAME_OUT"; do
+        [ $SECONDS -lt $deadline ] || xv_fail "no battle after ${1:-150} s of walking in the encounter zone"
+        xv_game_alive "walking into a battle"
+        xv_hold_key Up 0.5
+        xv_hold_key Down 0.5
+    done
+    xv_wait_state InBattle 60
+}
+
+# xv_load_and_walk_into_battle <game-dir>: loads the saved game (standing in
+# an encounter zone) and walks until the first battle's tutorial stands.
+xv_load_and_walk_into_battle() {
+    xv_load_from_title "$1"
+    xv_walk_until_battle
+    xv_poll 30 "the first battle shows no tutorial" xv_tutorial_shown
+}
+
+# xv_tutorial_shown <shot>: the tutorial's yellow title is on the screen.
+xv_tutorial_shown() { [ "$(xv_tutorial_title "$1")" -gt 40 ]; }
+# xv_rewards_shown <shot>: the reward box's yellow title is on the screen.
+xv_rewards_shown() { [ "$(xv_rewards_title "$1")" -gt 20 ]; }
+
+# xv_fight_until <check> <timeout> <key>: holds the key (A attacks) again and
+# again until "check shot" succeeds.
+xv_fight_until() {
+    local check=$1 deadline=$((SECONDS + $2))
+    XV_SHOT="$XV_TMP/fight.png"
+    while :; do
+        xv_hold_key "$3" 0.2
+        xv_shot "$XV_SHOT"
+        "$check" "$XV_SHOT" && return 0
+        xv_game_alive "fighting"
+        [ $SECONDS -lt $deadline ] || {
+            cp "$XV_SHOT" "$XV_SHOTS/failed_$(basename "$0" .sh).png"
+            xv_fail "the battle did not end in $2 s (last screen failed_$(basename "$0" .sh).png)"
+        }
+    done
+}
+
+# xv_close_rewards_to_map: Enter on the reward box (pressed until the battle
+# ends); the map comes back, shows the leader in the given colour
+# (default Caspar's crimson) and walking moves him.
+xv_close_rewards_to_map() {
+    local colour=${1:-168,32,34} deadline=$((SECONDS + 30))
+    until grep -qx "state BattleOutro" "$XV_GAME_OUT"; do
+        xv_game_alive "closing the reward box"
+        [ $SECONDS -lt $deadline ] || xv_fail "Enter did not close the reward box"
+        xv_hold_key Return
+        xv_await_state 2 BattleOutro || true
+    done
+    xv_wait_state Walking 30
+    xv_poll 20 "no leader on the map after the battle" xv_has_colour "$colour" 40
+    xv_battle_panels "$XV_SHOT" && xv_fail "the battle panels stay on the map"
+    xv_expect_walks Left Up Right Down
+}
+
+# xv_has_colour <shot> <r,g,b> <min-pixels> [geometry]: at least that many pixels.
+xv_has_colour() { [ "$(xv_count_colour "$1" "$2" "${4:-}")" -ge "$3" ]; }
+
+# xv_figure_box <shot> <r,g,b>: "x y w h" of the box around every pixel of
+# exactly that colour; nothing when there is none.
+xv_figure_box() {
+    local box
+    box=$("$XV_CONVERT" "$1" -alpha off -fill black +opaque "rgb($2)" -format %@ info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    [ "${BASH_REMATCH[1]}" -lt 640 ] || [ "${BASH_REMATCH[2]}" -lt 480 ] || return 0
+    echo "${BASH_REMATCH[3]} ${BASH_REMATCH[4]} ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
+# --- Saved games -------------------------------------------------------------
+
+# xv_patch_save <save-file> name=value ...: changes named fields of a saved
+# game (records.py: area, col, row, area_index, gold, leader, tutorial,
+# story, member.<i|*>.<field>).
+xv_patch_save() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/records.py" patch "$@" || xv_fail "cannot patch the saved game $1"
+}
+
+# xv_save_at <game-dir> <area-file> <col> <row> [name=value ...]: the game
+# folder's saved game becomes the new game's party standing at that tile of
+# that area, with any further named fields changed.
+xv_save_at() {
+    local dir=$1 area=$2 col=$3 row=$4
+    shift 4
+    cp "$dir/data/tally_new.dat" "$dir/data/tally_old.dat" || xv_fail "cannot write the saved game"
+    xv_patch_save "$dir/data/tally_old.dat" area="$area" col="$col" row="$row" "$@"
 }
