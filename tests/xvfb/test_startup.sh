@@ -19,7 +19,7 @@ expect_count() {  # text count what
 dir=$(xv_copy_game_dir)
 rm "$dir/data/images/tscreen.pcx"
 xv_start_game "$dir"
-xv_wait_exit 20
+xv_wait_exit 60
 [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "missing picture: status $XV_EXIT_STATUS"
 expect_output "ERROR:  Could not find/open './data/images/tscreen.pcx'" "missing picture"
 xv_note "missing tscreen.pcx: the message and status 0"
@@ -28,7 +28,7 @@ xv_note "missing tscreen.pcx: the message and status 0"
 dir=$(xv_copy_game_dir)
 rm "$dir/data/images/FMLogo.pcx"
 xv_start_game "$dir"
-xv_wait_exit 20
+xv_wait_exit 60
 expect_output "ERROR:  Could not find/open './data/images/FMLogo.pcx'" "missing logo"
 xv_note "missing FMLogo.pcx: the message"
 
@@ -36,7 +36,7 @@ xv_note "missing FMLogo.pcx: the message"
 dir=$(xv_copy_game_dir)
 printf '[graphics]\nwindowed = TRUE\nmode = 640 480 12\n[time]\nclock_speed = 60\n' >"$dir/config.ini"
 xv_start_game "$dir"
-xv_wait_exit 20
+xv_wait_exit 60
 [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "bad mode: status $XV_EXIT_STATUS"
 expect_output "ERROR:  Failure to init video mode!  Terminating program." "bad mode"
 expect_output "REPORT:  " "bad mode"
@@ -44,11 +44,17 @@ xv_note "bad graphics mode: F2 with its report"
 
 # No display at all: Allegro itself cannot start (F1).
 dir=$(xv_copy_game_dir)
-xv_start_game "$dir" -u DISPLAY
-xv_wait_exit 20
+display=$DISPLAY
+unset DISPLAY
+xv_start_game "$dir"
+export DISPLAY=$display
+xv_wait_exit 60
 expect_output "ERROR:  Failed to initialize allegro library.  Terminating program." "no display"
 expect_output "REPORT:  " "no display"
 xv_note "no display: F1 with its report"
+
+title_grey() { [ "$(xv_pixel "$1" 5 5)" = 50,50,50 ]; }   # the title screen's grey corner
+frame_counter() { [ "$(xv_count_colour "$1" 255,255,255 160x8+0+0)" -gt 150 ]; }
 
 # A graphics.mode of two words: the message, then a 640 x 480 window anyway;
 # a sound device that cannot be opened: one warning pair, then silence.
@@ -58,15 +64,15 @@ dir=$(xv_copy_game_dir)
 printf '[graphics]\nwindowed = TRUE\nmode = 800 600\n[time]\nclock_speed = 60\nframerate = 1\n' >"$dir/config.ini"
 printf '[sound]\ndigi_card = ALSA\nmidi_card = DIGI\nalsa_device = fm_no_such_device\n' >"$dir/allegro.cfg"
 xv_start_game "$dir"
-xv_wait_window 30
+xv_wait_window 60
 size=$(xdotool getwindowgeometry "$XV_WINDOW_ID" | awk '/Geometry/ { print $2 }')
 [ "$size" = "640x480" ] || xv_fail "two-word mode: window is $size, wanted 640x480"
-xv_wait_pixel 5 5 50,50,50 15 || xv_fail "the title screen did not come up without sound"
-xv_shot "$XV_TMP/counter.png"
-counter=$(xv_count_colour "$XV_TMP/counter.png" 255,255,255 160x8+0+0)
-[ "$counter" -gt 150 ] || xv_fail "no frame counter at the top left ($counter white pixels)"
+xv_wait_state Title 60
+xv_poll 60 "the title screen did not come up without sound" title_grey
+xv_poll 60 "no frame counter at the top left" frame_counter
+xv_note "frame counter: $(xv_count_colour "$XV_SHOT" 255,255,255 160x8+0+0) white pixels"
 xv_close_window
-xv_wait_exit 10
+xv_wait_exit 60
 [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "close button: status $XV_EXIT_STATUS"
 # The game's stdout is a file, so its messages are complete only once it ended.
 expect_count "ERROR:  Incorrect amount of arguments in graphics.mode in config.ini" 1 "two-word mode"

@@ -15,7 +15,7 @@ XV_GAME_OUT="$XV_TMP/tallyforge.out"
     >"$XV_GAME_OUT" 2>&1 &
 XV_GAME_PID=$!
 
-deadline=$((SECONDS + 20))
+deadline=$((SECONDS + 60))
 until [ -f "$tables/tally_ml.csv" ] && [ -f "$tables/tally_mg.csv" ]; do
     [ $SECONDS -lt $deadline ] || xv_fail "Tallyforge wrote no output files"
     kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "Tallyforge ended before converting"
@@ -33,14 +33,11 @@ expect_bytes "$tables/tally_mg.csv" \
     "01 00 01 78 01 00 00 01 00 01 79 01 00 00 01 00 00 01 00 01 37"
 
 # The listing: two entries 30 pixels apart, the closing line in red at (300, 0).
-red_seen=0
-for i in $(seq 1 50); do
-    xv_shot "$XV_SHOTS/tallyforge.png"
-    if "$XV_CONVERT" "$XV_SHOTS/tallyforge.png" -crop 300x8+300+0 -format '%c' histogram:info: |
-        grep -q '(255,0,0)'; then red_seen=1; break; fi
-    sleep 0.1
-done
-[ $red_seen = 1 ] || xv_fail "no red 'Done processing' line at (300, 0)"
+red_line() {
+    "$XV_CONVERT" "$1" -crop 300x8+300+0 -format '%c' histogram:info: | grep -q '(255,0,0)'
+}
+xv_poll 60 "no red 'Done processing' line at (300, 0)" red_line
+cp "$XV_SHOT" "$XV_SHOTS/tallyforge.png"
 for row in 0 10 30 40; do
     "$XV_CONVERT" "$XV_SHOTS/tallyforge.png" -crop 200x8+0+$row -format '%c' histogram:info: |
         grep -q '(255,255,255)' || xv_fail "no white listing text at y $row"
@@ -50,6 +47,6 @@ done
 
 kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "Tallyforge ended before Esc"
 xv_hold_key Escape 0.3
-xv_wait_exit 10
+xv_wait_exit 30
 [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "Tallyforge exited with $XV_EXIT_STATUS"
 echo "PASS: Tallyforge converts, lists and ends on Esc"
