@@ -19,14 +19,15 @@ window_size() {
 # The close button ends the game cleanly (a SIGTERM can catch Allegro's
 # signal handler inside malloc and hang it).
 stop_game() {
+    xv_wait_output "state Title" 60
     xv_close_window
-    xv_wait_exit 20
+    xv_wait_exit 60
 }
 
-# expect_window <scale-in-config> <WIDTHxHEIGHT>
+# expect_window <scale-in-config> <WIDTHxHEIGHT> [game-dir]
 expect_window() {
-    xv_start_game "$(xv_game_with_scale "$1")"
-    xv_wait_window 30
+    xv_start_game "${3:-$(xv_game_with_scale "$1")}"
+    xv_wait_window 60
     local size
     size=$(window_size)
     [ "$size" = "$2" ] || xv_fail "scale $1 on a $(xdpyinfo | awk '/dimensions:/ { print $2 }') screen gave a ${size} window, wanted $2"
@@ -34,9 +35,15 @@ expect_window() {
 }
 
 # --- Scale 2: the picture in 2 x 2 blocks, the mouse scaled back ------------
-expect_window 2 1280x960
-# An Enter made while the game still loads is not seen: it is pressed again.
-xv_open_title_menu 580 510
+# Its data folder holds no saved game, so that Load answers with a message.
+scaled=$(xv_game_with_scale 2)
+rm "$scaled/data"
+mkdir "$scaled/data"
+for entry in "$XV_GAME_DIR"/data/*; do
+    [ "$(basename "$entry")" = tally_old.dat ] || ln -s "$entry" "$scaled/data/"
+done
+expect_window 2 1280x960 "$scaled"
+xv_open_title_menu
 shot="$XV_SHOTS/scale2_title_menu.png"
 xv_shot "$shot"
 background="$XV_GAME_DIR/data/images/tscreen.pcx"
@@ -68,22 +75,24 @@ credit=$(xv_count_colour "$shot" 0,0,0 1280x16+0+936)
 xv_note "scale 2: buttons, background and credit line in 2 x 2 blocks"
 
 # A press where Quit lies in a picture-sized window is on the background here.
+# Then a press on Load where it appears: its message ("No saved game yet.",
+# its panel from picture x 240) shows that the game has taken the presses in
+# turn and that the first one chose nothing (a choice ignores later presses).
 xv_click 320 335
-sleep 1
-xv_shot "$XV_TMP/after_miss.png"
+xv_click 640 590
+load_message() { [ "$(xv_pixel "$1" 490 732)" = "139,0,0" ]; }
+xv_poll 60 "no message after a press on the enlarged Load (the press before it chose something?)" load_message
+cp "$XV_SHOT" "$XV_TMP/after_miss.png"
 got=$(xv_pixel "$XV_TMP/after_miss.png" 580 510)
 [ "$got" = "142,3,3" ] || xv_fail "a press outside every enlarged button changed the menu (New's face is $got)"
-kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended after a press outside the buttons"
-# A press on Quit where it appears fades out and ends the game. On a busy
-# machine a short press can fall between two ticks: press again while it runs.
-for attempt in 1 2 3 4 5; do
-    xv_click 640 670 0.3
-    for i in $(seq 1 40); do
-        kill -0 "$XV_GAME_PID" 2>/dev/null || break 2
-        sleep 0.1
-    done
-done
-xv_wait_exit 20
+xv_game_alive "a press outside the buttons"
+xv_wait_state TitleMenu 60
+# A press on Quit where it appears fades out and ends the game; the button
+# is held down until then, so that no tick can miss it.
+xdotool mousemove 640 670
+xdotool mousedown 1
+xv_wait_exit 60
+xdotool mouseup 1
 [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "the game ended with status $XV_EXIT_STATUS after Quit"
 xv_note "scale 2: a press on the enlarged Quit button quits; one at its unscaled place does not"
 
