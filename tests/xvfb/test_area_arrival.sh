@@ -26,50 +26,52 @@ title_span() {
              END { if (n > 100) print min, max; else print "none" }'
 }
 
+# title_shown <shot>: some area title's letters are on the screen.
+title_shown() { [ "$(title_span "$1")" != none ]; }
+# title_stands <shot> <first-x> <last-x>: the title's letters span the area's
+# x range (within 4 pixels at either end).
+title_stands() {
+    local lo hi
+    read -r lo hi <<<"$(title_span "$1")"
+    [ "$lo" != none ] && [ $((lo - $2)) -ge -4 ] && [ $((lo - $2)) -le 4 ] &&
+        [ $((hi - $3)) -ge -4 ] && [ $((hi - $3)) -le 4 ]
+}
+
+# Five seconds of the recording's sound (unsigned 16-bit stereo at 44100 Hz).
+HEARD_BYTES=$((5 * 44100 * 4))
+
+# wait_recorded <raw> <bytes>: the recording has grown to that size.
+wait_recorded() {
+    local deadline=$((SECONDS + 60))
+    until [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$2" ]; do
+        xv_game_alive "recording what the game plays"
+        [ $SECONDS -lt $deadline ] || xv_fail "the recording stays at $(stat -c %s "$1") bytes, short of $2"
+        sleep 0.1
+    done
+}
+
 # arrive <area-file> <col> <row> <area-index> <title-first-x> <title-last-x> <shot>
 arrive() {
     local file=$1 col=$2 row=$3 index=$4 first=$5 last=$6 shot=$7 game raw offset span
     game=$(xv_copy_game_dir)
-    xv_save_at "$game" "$file" "$col" "$row"
-    /usr/bin/python3 - "$game/data/tally_old.dat" "$index" <<'PY' || xv_fail "cannot set the saved area"
-import sys
-from records import read_fields, write_fields
-fields = read_fields(sys.argv[1])
-fields[3] = sys.argv[2].encode()
-write_fields(sys.argv[1], fields)
-PY
+    xv_save_at "$game" "$file" "$col" "$row" area_index="$index"
     raw="$XV_TMP/heard-$index.raw"
     recording_home "$XV_TMP/home-game-$index" "$raw"
     xv_start_game "$game" HOME="$XV_TMP/home-game-$index"
-    xv_wait_window 30
-    sleep 0.5
-    xv_hold_key Return
-    xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no title menu after Enter"
-    sleep 0.3
-    xv_click 320 295   # Load
+    xv_wait_window 60
+    xv_open_title_menu
+    xv_click_title Load
     # The area's title floats in as the map appears.
-    local i
-    span=none
-    for i in $(seq 1 100); do
-        xv_shot "$XV_TMP/poll.png"
-        span=$(title_span "$XV_TMP/poll.png")
-        [ "$span" != none ] && break
-        sleep 0.1
-    done
-    [ "$span" != none ] || { cp "$XV_TMP/poll.png" "$XV_SHOTS/area_no_title.png"; xv_fail "$file: no area title floated in after Load (area_no_title.png)"; }
+    xv_poll 60 "$file: no area title floated in after Load" title_shown
     offset=$(stat -c %s "$raw")
-    # Its letters grow one after the other: a second later all stand.
-    sleep 1
-    xv_shot "$XV_SHOTS/$shot"
-    read -r lo hi <<<"$(title_span "$XV_SHOTS/$shot")"
-    [ $((lo - first)) -ge -4 ] && [ $((lo - first)) -le 4 ] && [ $((hi - last)) -ge -4 ] && [ $((hi - last)) -le 4 ] ||
-        xv_fail "$file: the title spans x $lo..$hi, not the area's $first..$last"
-    xv_note "$file: the area title spans x $lo..$hi"
-    sleep 4
-    kill "$XV_GAME_PID" 2>/dev/null
-    wait "$XV_GAME_PID" 2>/dev/null
+    # Its letters grow one after the other until all stand.
+    xv_poll 60 "$file: the area title never spanned the area's x $first..$last" title_stands "$first" "$last"
+    cp "$XV_SHOT" "$XV_SHOTS/$shot"
+    span=$(title_span "$XV_SHOTS/$shot")
+    xv_note "$file: the area title spans x ${span/ /..}"
+    wait_recorded "$raw" $((offset + HEARD_BYTES))
+    xv_stop_game
     xv_output_has "NOT FOUND" && xv_fail "$file: the game lacks a tune: $(cat "$XV_GAME_OUT")"
-    XV_GAME_PID=""
     tail -c +$((offset / 4 * 4 + 1)) "$raw" > "$raw.after"
     local level
     level=$(sox -t raw -e unsigned-integer -b 16 -c 2 -r 44100 "$raw.after" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }')

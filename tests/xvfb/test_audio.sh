@@ -31,6 +31,23 @@ level_of() {
 
 audible() { awk -v level="$1" 'BEGIN { exit !(level > 0.005) }'; }
 
+# wait_recorded <raw> <seconds>: the recording holds that many seconds of sound.
+wait_recorded() {
+    local bytes=$(($2 * 44100 * 4)) deadline=$((SECONDS + 60))
+    until [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$bytes" ]; do
+        xv_game_alive "recording what the game plays"
+        [ $SECONDS -lt $deadline ] || xv_fail "the recording holds $(stat -c %s "$1" 2>/dev/null || echo 0) bytes, short of $2 s ($bytes)"
+        sleep 0.1
+    done
+}
+
+# title_screen <shot>: the title screen's grey corner (or a stand-in's grey).
+title_screen() {
+    local corner
+    corner=$(xv_pixel "$1" 5 5)
+    [ "$corner" = 50,50,50 ] || [ "$corner" = 128,128,128 ]
+}
+
 # 1. Every tune through DIGMID.
 tunes=("$XV_GAME_DIR"/data/music/*.mid)
 [ -e "${tunes[0]}" ] || xv_fail "no tunes in $XV_GAME_DIR/data/music"
@@ -57,12 +74,14 @@ done
 # 2. The title screen plays the intro music.
 recording_home "$XV_TMP/home-title" "$XV_TMP/title.raw"
 xv_start_game "$game" HOME="$XV_TMP/home-title"
-xv_wait_window 20
-sleep 6
-kill -0 "$XV_GAME_PID" 2> /dev/null || xv_fail "the game ended on its title screen"
-xv_shot "$XV_SHOTS/audio_title.png"
+xv_wait_window 60
+xv_wait_state Title 60
+xv_poll 60 "no title screen" title_screen
+cp "$XV_SHOT" "$XV_SHOTS/audio_title.png"
+wait_recorded "$XV_TMP/title.raw" 6
+xv_game_alive "on its title screen"
 xv_output_has "Failure to install sound" && xv_fail "sound did not start for the game"
-kill "$XV_GAME_PID"; wait "$XV_GAME_PID" 2> /dev/null; XV_GAME_PID=""
+xv_stop_game
 level=$(level_of "$XV_TMP/title.raw")
 audible "$level" || xv_fail "the title screen was silent (RMS $level)"
 xv_note "the title screen plays its music (RMS $level)"
@@ -74,9 +93,11 @@ echo 'pcm.!default { type hw card "NoSuchSoundCard" }' > "$XV_TMP/home-nosound/.
 stdbuf_lib=/usr/libexec/coreutils/libstdbuf.so
 [ -f "$stdbuf_lib" ] || xv_fail "$stdbuf_lib (coreutils) is missing"
 xv_start_game "$game" HOME="$XV_TMP/home-nosound" LD_PRELOAD="$stdbuf_lib" _STDBUF_O=L
-xv_wait_window 20
-sleep 3
-kill -0 "$XV_GAME_PID" 2> /dev/null || xv_fail "without a sound device the game ended"
+xv_wait_window 60
+# Start-up is over once the title screen stands.
+xv_wait_state Title 60
+xv_poll 60 "no title screen without a sound device" title_screen
+xv_game_alive "without a sound device"
 warnings=$(grep -c 'ERROR:  Failure to install sound.  Attempting to run without sound.' "$XV_GAME_OUT")
 reports=$(grep -c 'REPORT:' "$XV_GAME_OUT")
 [ "$warnings" = 1 ] && [ "$reports" = 1 ] ||
