@@ -28,16 +28,28 @@ PY
 # figure_at <shot> <r,g,b>: "x y" of a figure's sprite (frames filled from
 # (4, 2) to (19, 31)), measured from the bottom edge; nothing when absent.
 figure_at() {
-    local box
-    box=$("$XV_CONVERT" "$1" -alpha off -fill black +opaque "rgb($2)" -format %@ info: 2>/dev/null)
-    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-    [ "$w" -ge 10 ] && [ "$h" -ge 10 ] || return 0
+    local x y w h
+    read -r x y w h <<<"$(xv_figure_box "$1" "$2")"
+    [ -n "${h:-}" ] && [ "$w" -ge 10 ] && [ "$h" -ge 10 ] || return 0
     echo "$((x - 4)) $((y + h - 32))"
 }
 
-look() {  # look <name>: screenshot, then LX LY (leader) and EX EY (elder, may be empty)
-    xv_shot "$XV_SHOTS/$1.png"
+# leader_shown <shot>: the leader's sprite is on the screen.
+leader_shown() { [ -n "$(figure_at "$1" "$leader_colour")" ]; }
+# leader_still <shot>: the leader stands where the shot before showed him.
+LEADER_AT=""
+leader_still() {
+    local at
+    at=$(figure_at "$1" "$leader_colour")
+    [ -n "$at" ] && [ "$at" = "$LEADER_AT" ] && return 0
+    LEADER_AT=$at
+    return 1
+}
+
+look() {  # look <name>: once the leader stands still, LX LY (leader) and EX EY (elder, may be empty)
+    LEADER_AT=""
+    xv_poll 30 "no leader standing on the screen for $1.png" leader_still
+    cp "$XV_SHOT" "$XV_SHOTS/$1.png"
     read -r LX LY <<<"$(figure_at "$XV_SHOTS/$1.png" "$leader_colour")"
     read -r EX EY <<<"$(figure_at "$XV_SHOTS/$1.png" "$elder_colour")"
     [ -n "${LX:-}" ] || xv_fail "no leader on the screen in $1.png"
@@ -49,17 +61,11 @@ mean_rgb() {
 }
 
 xv_start_game "$game"
-xv_wait_window 30
-sleep 0.5
+xv_wait_window 60
 xv_open_title_menu
-sleep 0.3
-xv_click 320 255
-for i in $(seq 1 50); do
-    xv_shot "$XV_TMP/wait.png"
-    [ -n "$(figure_at "$XV_TMP/wait.png" "$leader_colour")" ] && break
-    sleep 0.2
-done
-sleep 1
+xv_click_title New
+xv_wait_state Walking 60
+xv_poll 60 "no leader on the map after New" leader_shown
 
 # Up the lane to the road below the elder's house, then onto the row just
 # below him, its feet wholly below the invisible walls under his feet and
@@ -84,14 +90,16 @@ look below_elder
 [ "$(( (LX - EX) < 0 ? EX - LX : LX - EX ))" -le 8 ] && [ $((LY - EY)) -ge 16 ] && [ $((LY - EY)) -le 24 ] ||
     xv_fail "the leader ($LX,$LY) did not reach the spot just below the elder ($EX,$EY)"
 
-# Enter: the elder's scene starts; his first scripted line shows at once,
-# the box already at full size around (EX, EY - 50).
-xv_hold_key Return
-sleep 0.4
-look elder_speaks
+# Enter: the elder's scene starts; his first scripted line shows in a box
+# at full size around (EX, EY - 50), its title where a full-size box has it.
 bx=$((EX < 100 ? 100 : (EX > 490 ? 490 : EX)))
 by=$((EY - 50 < 50 ? 50 : EY - 50))
 region="120x10+$((bx - 94))+$((by - 47))"
+box_title() { [ "$(xv_count_colour "$1" 255,255,0 "$region")" -gt 40 ]; }
+xv_hold_key Return
+xv_wait_state_any 30 Dialogue RunningSequence
+xv_poll 30 "no elder's name in a full-size box at ($bx,$by)" box_title
+cp "$XV_SHOT" "$XV_SHOTS/elder_speaks.png"
 yellow=$(xv_count_colour "$XV_SHOTS/elder_speaks.png" 255,255,0 "$region")
 [ "$yellow" -gt 40 ] || xv_fail "no elder's name in a full-size box at ($bx,$by) ($yellow yellow pixels)"
 # "Elder Joradn": twelve letters, wider than eleven.
@@ -102,16 +110,22 @@ xv_note "the elder speaks: box around ($bx,$by), title $width pixels wide"
 
 # Enter through his three lines; then the gift's box, centred on (320, 190):
 # its fill is dark green at half strength over the map, so green leads.
+# Enter turns a page once the box takes keys again: the screen is watched
+# for two seconds between presses.
+gift_shown() {
+    read -r r g b <<<"$(mean_rgb "$1" 16x16+400+220)"
+    yellow=$(xv_count_colour "$1" 255,255,0 120x10+225+145)
+    [ "$yellow" -gt 20 ] && [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 20)) ]
+}
 gift=""
-for i in $(seq 1 6); do
-    sleep 1.0
+deadline=$((SECONDS + 90))
+while [ -z "$gift" ] && [ $SECONDS -lt $deadline ]; do
+    xv_game_alive "paging through the elder's lines"
     xv_hold_key Return
     for j in $(seq 1 8); do
-        sleep 0.2
+        sleep 0.25
         xv_shot "$XV_TMP/gift.png"
-        read -r r g b <<<"$(mean_rgb "$XV_TMP/gift.png" 16x16+400+220)"
-        yellow=$(xv_count_colour "$XV_TMP/gift.png" 255,255,0 120x10+225+145)
-        if [ "$yellow" -gt 20 ] && [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 20)) ]; then gift=yes; break 2; fi
+        if gift_shown "$XV_TMP/gift.png"; then gift=yes; break; fi
     done
 done
 cp "$XV_TMP/gift.png" "$XV_SHOTS/gift.png"
