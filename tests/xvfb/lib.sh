@@ -410,6 +410,18 @@ xv_expect_walks() {
     xv_note "the leader walked from ($before) to ($(xv_leader))"
 }
 
+# xv_press_until_state <key> <Name> [timeout]: presses the key until the game
+# enters the state (for screens that ignore keys while they animate).
+xv_press_until_state() {
+    local deadline=$((SECONDS + ${3:-30}))
+    until [ "$(xv_trace_state | cut -d' ' -f2)" = "$2" ]; do
+        xv_game_alive "pressing $1 for state $2"
+        [ $SECONDS -lt $deadline ] || xv_fail "$1 did not lead to state $2 (last: $(xv_trace_state))"
+        xv_hold_key "$1"
+        xv_await_state 2 "$2" || true
+    done
+}
+
 # xv_stop_game: ends the running game (it may already have ended).
 xv_stop_game() {
     [ -n "$XV_GAME_PID" ] || return 0
@@ -502,13 +514,8 @@ xv_fight_until() {
 # ends); the map comes back, shows the leader in the given colour
 # (default Caspar's crimson) and walking moves him.
 xv_close_rewards_to_map() {
-    local colour=${1:-168,32,34} deadline=$((SECONDS + 30))
-    until grep -qx "state BattleOutro" "$XV_GAME_OUT"; do
-        xv_game_alive "closing the reward box"
-        [ $SECONDS -lt $deadline ] || xv_fail "Enter did not close the reward box"
-        xv_hold_key Return
-        xv_await_state 2 BattleOutro || true
-    done
+    local colour=${1:-168,32,34}
+    xv_press_until_state Return BattleOutro
     xv_wait_state Walking 30
     xv_poll 20 "no leader on the map after the battle" xv_has_colour "$colour" 40
     xv_battle_panels "$XV_SHOT" && xv_fail "the battle panels stay on the map"
@@ -545,4 +552,20 @@ xv_save_at() {
     shift 4
     cp "$dir/data/tally_new.dat" "$dir/data/tally_old.dat" || xv_fail "cannot write the saved game"
     xv_patch_save "$dir/data/tally_old.dat" area="$area" col="$col" row="$row" "$@"
+}
+
+# --- The title menu's message --------------------------------------------------
+
+# xv_title_message_width <shot>: the width of the title menu's message panel
+# (dark red, white frame, one line of 8-pixel letters centred below the
+# buttons), or 0 when none is shown. A message of n letters gives 8 n + 15.
+xv_title_message_width() { xv_count_colour "$1" 139,0,0 640x1+0+363; }
+
+# xv_title_message_is <shot> <text>: the panel has the width of that text and
+# white letters in it.
+xv_title_message_is() {
+    local want=$((8 * ${#2} + 15)) got
+    got=$(xv_title_message_width "$1")
+    [ $((got - want)) -ge -2 ] && [ $((got - want)) -le 2 ] &&
+        [ "$(xv_count_colour "$1" 255,255,255 "$((8 * ${#2}))x8+$((320 - 4 * ${#2}))+367")" -gt $((3 * ${#2})) ]
 }

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Damaged data files in the real game: a saved game cut short at many places,
 # with bytes changed, or with absurd numbers and counts, is loaded from the
-# title menu; the game must keep running (on the map, or back on the title
-# menu with its message). Damaged tables at start-up: the game runs on, or
+# title menu; the game must show the map, or the title menu again with "The
+# saved game is damaged.", and never change the file. Damaged tables at start-up: the game runs on, or
 # ends with status 0 after printing its message.
 #
 #   bash test_damaged_files.sh <game-dir> <shots-dir>
@@ -47,26 +47,31 @@ open(dst, "wb").write(data)
 PY
 }
 
-to_title_menu() {
-    xv_wait_window 20
-    xv_open_title_menu
-    sleep 0.5
-}
+# A screen of the map: the game walks and the screen is not dark.
+lit() { [ "$("$XV_CONVERT" "$1" -alpha off -colorspace gray -scale 1x1\! -format "%[fx:int(255*r)]" info:)" -gt 30 ]; }
+damaged_message() { xv_title_message_is "$1" "The saved game is damaged."; }
+title_menus() { grep -cx "settled TitleMenu" "$XV_GAME_OUT"; }
 
-# still_running <what> <seconds>: the game has not ended within the time.
-still_running() {
-    local deadline=$((SECONDS + $2))
-    while [ $SECONDS -lt $deadline ]; do
-        kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "$1: the game ended"
-        sleep 0.2
+# load_damaged <what> <damaged-copy>: Load on the standing title menu; the
+# game shows the title menu again with "The saved game is damaged." or the
+# map. Sets LOADED=1 when the map came (the game must then be started anew).
+load_damaged() {
+    local menus deadline=$((SECONDS + 60))
+    menus=$(title_menus)
+    xv_click_title Load
+    until [ "$(xv_trace_state)" = "settled Walking" ] || [ "$(title_menus)" -gt "$menus" ]; do
+        xv_game_alive "$1"
+        [ $SECONDS -lt $deadline ] || xv_fail "$1: neither the map nor the title menu came back"
+        sleep 0.05
     done
-    xdotool search --name "$XV_WINDOW_NAME" >/dev/null 2>&1 || xv_fail "$1: the window is gone"
-}
-
-stop_game() {
-    kill "$XV_GAME_PID" 2>/dev/null
-    wait "$XV_GAME_PID" 2>/dev/null
-    XV_GAME_PID=""
+    if [ "$(xv_trace_state)" = "settled Walking" ]; then
+        xv_poll 20 "$1: the map is dark" lit
+        LOADED=1
+    else
+        xv_poll 20 "$1: no 'The saved game is damaged.' on the title menu" damaged_message
+        LOADED=0
+    fi
+    cmp -s "$data/tally_old.dat" "$2" || xv_fail "$1: Load changed the saved game's bytes"
 }
 
 size=$(stat -c %s "$XV_TMP/good_save.dat")
@@ -82,18 +87,28 @@ from records import read_fields
 print(read_fields(sys.argv[1]).index(b'ITEMS'))" "$XV_TMP/good_save.dat") + 1))=2000000000"
     "length:1"
 )
+# One game serves every case that leaves it on the title menu.
 n=0
+LOADED=1
 for how in "${save_cases[@]}"; do
     n=$((n + 1))
-    damage "$XV_TMP/good_save.dat" "$data/tally_old.dat" "$how"
-    xv_start_game "$game"
-    to_title_menu
-    xv_click 320 295            # Load
-    still_running "save damaged by $how" 4
-    xv_shot "$XV_SHOTS/damaged_save_$n.png"
-    stop_game
-    xv_note "save damaged by $how: the game runs on"
+    damage "$XV_TMP/good_save.dat" "$XV_TMP/damaged.dat" "$how"
+    cp "$XV_TMP/damaged.dat" "$data/tally_old.dat"
+    if [ "$LOADED" = 1 ]; then
+        xv_stop_game
+        xv_start_game "$game"
+        xv_wait_window 60
+        xv_open_title_menu
+    fi
+    load_damaged "save damaged by $how" "$XV_TMP/damaged.dat"
+    cp "$XV_SHOT" "$XV_SHOTS/damaged_save_$n.png"
+    if [ "$LOADED" = 1 ]; then
+        xv_note "save damaged by $how: the map"
+    else
+        xv_note "save damaged by $how: the title menu says the save is damaged"
+    fi
 done
+xv_stop_game
 cp "$XV_TMP/good_save.dat" "$data/tally_old.dat"
 
 # Tables damaged at start-up. Each case names what must happen: run (the game
@@ -111,17 +126,17 @@ for entry in "${table_cases[@]}"; do
     xv_start_game "$game"
     # The tables are read once the window is open, before the title's first
     # frame: a game that ends on them may be gone before its window is seen.
-    xv_window_or_exit 20 && sleep 3
-    if kill -0 "$XV_GAME_PID" 2>/dev/null; then
+    if xv_window_or_exit 60 && xv_await_state 60 Title; then
         [ "$expect" != end ] || xv_fail "$table damaged by $how: the game did not end"
-        to_title_menu
-        xv_click 320 255        # New
-        still_running "$table damaged by $how" 4
-        stop_game
+        xv_open_title_menu
+        xv_click_title New
+        xv_wait_state Walking 60
+        xv_poll 20 "$table damaged by $how: the new game's map is dark" lit
+        xv_stop_game
         xv_note "$table damaged by $how: a new game runs"
     else
         [ "$expect" != run ] || xv_fail "$table damaged by $how: the game ended"
-        xv_wait_exit 5
+        xv_wait_exit 30
         [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "$table damaged by $how: status $XV_EXIT_STATUS"
         # Without a sound card the game also prints a sound warning; that is not it.
         message=$(grep "^ERROR:" "$XV_GAME_OUT" | grep -v "install sound" | head -1)

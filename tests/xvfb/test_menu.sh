@@ -7,70 +7,69 @@ set -u
 source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
 
-# A press is held long enough (0.15 s) that a game running late on a busy
-# machine still sees the key down for a tick or more.
-press() { xv_hold_key "$1" "${2:-0.15}"; sleep 0.4; }
 yellow_in() { xv_count_colour "$1" 255,255,0 "$2"; }
+white_at() { [ "$(xv_pixel "$1" "$2" "$3")" = "255,255,255" ]; }
+not_white_at() { ! white_at "$@"; }
+# more_yellow <shot> <geometry> <than>: more yellow pixels in the region.
+more_yellow() { [ "$(yellow_in "$1" "$2")" -gt "$3" ]; }
+fewer_yellow() { [ "$(yellow_in "$1" "$2")" -lt "$3" ]; }
 
 xv_start_game
-xv_wait_window 30
+xv_wait_window 60
 xv_open_title_menu
-sleep 0.5
-xv_click 320 255
-sleep 4  # the fade out of the title menu and in to the map
-shot="$XV_SHOTS/menu_map.png"
-xv_shot "$shot"
-[ "$(xv_pixel "$shot" 450 460)" != "255,255,255" ] || xv_fail "the status panel shows before M"
+xv_click_title New
+xv_wait_state Walking 60
+xv_poll 20 "the map does not show Caspar" xv_has_colour 168,32,34 40
+cp "$XV_SHOT" "$XV_SHOTS/menu_map.png"
+not_white_at "$XV_SHOT" 450 460 || xv_fail "the status panel shows before M"
 
-press m
+xv_hold_key m
+xv_wait_state InMenu 20
+# The main menu: every box corner, the title, the hotkeys and the statistics.
+main_menu_drawn() {
+    local point
+    for point in "220 78" "420 78" "220 190" "420 190" "190 298" "450 298" "190 460" "450 460"; do
+        white_at "$1" $point || return 1
+    done
+    more_yellow "$1" 72x8+225+80 40 && [ "$(xv_count_colour "$1" 0,255,0 8x50+225+95)" -gt 60 ] &&
+        more_yellow "$1" 60x80+195+375 100
+}
+xv_poll 20 "the main menu lacks a box corner, its title, hotkeys or statistics" main_menu_drawn
 shot="$XV_SHOTS/menu_main.png"
-xv_shot "$shot"
-for point in "220 78" "420 78" "220 190" "420 190" "190 298" "450 298" "190 460" "450 460"; do
-    set -- $point
-    [ "$(xv_pixel "$shot" "$1" "$2")" = "255,255,255" ] || xv_fail "no white box corner at ($1,$2) in the menu"
-done
+cp "$XV_SHOT" "$shot"
 title=$(yellow_in "$shot" 72x8+225+80)
-[ "$title" -gt 40 ] || xv_fail "no yellow 'Main Menu' title ($title pixels)"
-keys=$(xv_count_colour "$shot" 0,255,0 8x50+225+95)
-[ "$keys" -gt 60 ] || xv_fail "no green hotkey letters in the main menu ($keys pixels)"
-stats=$(yellow_in "$shot" 60x80+195+375)
-[ "$stats" -gt 100 ] || xv_fail "no statistics labels in the status panel ($stats pixels)"
-xv_note "main menu: boxes, title, hotkeys and statistics ($title, $keys, $stats pixels)"
+xv_note "main menu: boxes, title ($title), hotkeys and statistics"
 
-press i
-shot="$XV_SHOTS/menu_items.png"
-xv_shot "$shot"
-items=$(yellow_in "$shot" 176x8+225+80)
-[ "$items" -gt "$((title + 60))" ] || xv_fail "no 'Press 'R' to return...' title in the item list ($items pixels)"
-press r
-shot="$XV_SHOTS/menu_back.png"
-xv_shot "$shot"
-back=$(yellow_in "$shot" 176x8+225+80)
-[ "$back" -lt "$items" ] || xv_fail "R did not leave the item list"
-[ "$(xv_pixel "$shot" 450 460)" = "255,255,255" ] || xv_fail "R in the item list left the menu"
+xv_hold_key i
+xv_poll 20 "no 'Press 'R' to return...' title in the item list" more_yellow 176x8+225+80 $((title + 60))
+cp "$XV_SHOT" "$XV_SHOTS/menu_items.png"
+items=$(yellow_in "$XV_SHOT" 176x8+225+80)
+xv_hold_key r
+xv_poll 20 "R did not leave the item list" fewer_yellow 176x8+225+80 "$items"
+cp "$XV_SHOT" "$XV_SHOTS/menu_back.png"
+white_at "$XV_SHOT" 450 460 || xv_fail "R in the item list left the menu"
 xv_note "item list opened and closed"
 
-press e
-sleep 2.5  # three tabs fold, five rise
-shot="$XV_SHOTS/menu_equip.png"
-xv_shot "$shot"
-labels=$(yellow_in "$shot" 260x8+192+285)
-[ "$labels" -gt 60 ] || xv_fail "no equipment tab labels Wpn. ... Acc. ($labels pixels)"
-fifth=$(xv_pixel "$shot" 450 297)
-[ "$(xv_pixel "$shot" 398 280)" = "255,255,255" ] || xv_fail "no fifth tab outline at (398,280)"
-press r
-sleep 2.5
-shot="$XV_SHOTS/menu_after_equip.png"
-xv_shot "$shot"
-[ "$(yellow_in "$shot" 260x8+192+285)" -lt "$labels" ] || xv_fail "the equipment labels stay after R"
-xv_note "equipment tabs rose and folded back ($labels label pixels, $fifth)"
+# E: three tabs fold and five rise, labelled Wpn. ... Acc., the fifth outlined.
+equipment_tabs() { more_yellow "$1" 260x8+192+285 60 && white_at "$1" 398 280; }
+xv_hold_key e
+xv_poll 20 "no five equipment tabs with their labels after E" equipment_tabs
+cp "$XV_SHOT" "$XV_SHOTS/menu_equip.png"
+labels=$(yellow_in "$XV_SHOT" 260x8+192+285)
+# The fifth tab's lower right corner closes the row of tabs.
+fifth=$(xv_pixel "$XV_SHOT" 450 297)
+[ "$fifth" = "255,255,255" ] || xv_fail "the fifth tab's lower right corner at (450,297) is $fifth"
+xv_hold_key r
+xv_poll 20 "the equipment labels stay after R" fewer_yellow 260x8+192+285 "$labels"
+cp "$XV_SHOT" "$XV_SHOTS/menu_after_equip.png"
+xv_note "equipment tabs rose and folded back ($labels label pixels, corner $fifth)"
 
-press r
-sleep 0.5
-shot="$XV_SHOTS/menu_returned.png"
-xv_shot "$shot"
-[ "$(xv_pixel "$shot" 450 460)" != "255,255,255" ] || xv_fail "R in the main menu did not return to the map"
-[ "$(yellow_in "$shot" 72x8+225+80)" -lt 10 ] || xv_fail "the menu title is still shown on the map"
-kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended"
+# The tabs rise again first; R answers once they stand.
+xv_press_until_state r Walking
+xv_wait_state Walking 20
+back_on_map() { not_white_at "$1" 450 460 && fewer_yellow "$1" 72x8+225+80 10; }
+xv_poll 20 "R in the main menu did not return to the map" back_on_map
+cp "$XV_SHOT" "$XV_SHOTS/menu_returned.png"
+xv_expect_walks Down Up
 xv_note "back on the map"
 echo "PASS test_menu"
