@@ -9,62 +9,45 @@ source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
 
 game=$(xv_copy_game_dir)
-xv_save_at "$game" ./data/areas/sabagate.dat 19 17
-# In Saba (area 3), with a party strong enough to win the final battle
-# quickly and the first battle's tutorial already seen: PLAYER records hold sprite, name, HP, max HP,
-# MP, max MP, STR, DEF, ... after their tag.
-/usr/bin/python3 - "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot strengthen the saved party"
-import sys
-from records import read_fields, write_fields
-path = sys.argv[1]
-fields = read_fields(path)
-fields[3] = b"3"   # Saba: its music and its battle background
-for k, f in enumerate(fields):
-    if f == b"PLAYER":
-        for offset, value in ((3, 900), (4, 900), (7, 300), (8, 200)):
-            fields[k + offset] = str(value).encode()
-    if f == b"BATTLE":
-        fields[k + 1] = b"0"
-write_fields(path, fields)
-PY
+# In Saba (area 3: its music and its battle background), with a party strong
+# enough to win the final battle quickly and the first battle's tutorial
+# already seen.
+xv_save_at "$game" ./data/areas/sabagate.dat 19 17 area_index=3 \
+    member.*.hp=900 member.*.max_hp=900 member.*.str=300 member.*.def=200 tutorial=0
 
 title_menu() { [ "$(xv_pixel "$1" 290 255)" = "142,3,3" ]; }
 # Mean brightness (0..255) of the whole screen.
 brightness() { "$XV_CONVERT" "$1" -alpha off -colorspace gray -scale 1x1\! -format "%[fx:int(255*r)]" info:; }
 
-xv_start_game "$game"
-xv_wait_window 30
-xv_open_title_menu
-xv_click 320 295   # Load
-sleep 3
+xv_load_from_title "$game"
 xv_shot "$XV_SHOTS/ending_gate.png"
 [ "$(brightness "$XV_SHOTS/ending_gate.png")" -gt 60 ] || xv_fail "the Star Gate is not on the screen"
 
-# Enter talks to the guardian; Enter pages through his lines until the battle.
-battle=""
-for i in $(seq 1 12); do
+# Enter talks to the guardian; Enter pages through his lines until the battle
+# (a press, then up to two seconds for the battle to begin).
+deadline=$((SECONDS + 90))
+until grep -qx "state BattleIntro" "$XV_GAME_OUT"; do
+    xv_game_alive "talking to the guardian"
+    [ $SECONDS -lt $deadline ] || xv_fail "no final battle after talking to the guardian (last state: $(xv_trace_state))"
     xv_hold_key Return
-    sleep 1.2
-    xv_shot "$XV_TMP/talk.png"
-    if xv_battle_panels "$XV_TMP/talk.png"; then battle=1; break; fi
+    xv_await_state 2 BattleIntro InBattle || true
 done
-[ -n "$battle" ] || xv_fail "no final battle after talking to the guardian (see $XV_TMP/talk.png)"
-sleep 2
-xv_shot "$XV_SHOTS/ending_battle.png"
+xv_wait_state InBattle 60
+xv_poll 30 "no party panels in the final battle" xv_battle_panels
+cp "$XV_SHOT" "$XV_SHOTS/ending_battle.png"
 xv_note "the final battle has begun"
 
-deadline=$((SECONDS + 150))
-won=""
-while [ $SECONDS -lt $deadline ]; do
-    xv_hold_key a 0.2
-    sleep 0.1
-    xv_shot "$XV_TMP/fight.png"
-    if [ "$(xv_rewards_title "$XV_TMP/fight.png")" -gt 20 ]; then won=1; break; fi
-done
-[ -n "$won" ] || xv_fail "the final battle was not won in 150 s (see $XV_TMP/fight.png)"
+xv_fight_until xv_rewards_shown 150 a
 xv_note "the final battle is won"
-sleep 1
-xv_hold_key Return
+
+# Enter closes the reward box (pressed until the battle ends).
+deadline=$((SECONDS + 30))
+until grep -qx "state BattleOutro" "$XV_GAME_OUT"; do
+    xv_game_alive "closing the reward box"
+    [ $SECONDS -lt $deadline ] || xv_fail "Enter did not close the reward box"
+    xv_hold_key Return
+    xv_await_state 2 BattleOutro || true
+done
 
 # The closing scene: Enter pages through every box; the screen goes dark once
 # (the fade) and comes back for the closing pages; then the title menu.
@@ -74,6 +57,7 @@ dark=""
 back=""
 tick=0
 while [ $SECONDS -lt $deadline ]; do
+    xv_game_alive "the closing scene"
     sleep 0.5
     tick=$((tick + 1))
     xv_shot "$XV_TMP/scene.png"
@@ -88,7 +72,9 @@ while [ $SECONDS -lt $deadline ]; do
 done
 [ -n "$back" ] || xv_fail "the ending did not return to the title menu (see $XV_TMP/scene.png)"
 [ -n "$dark" ] || xv_fail "the screen never faded out during the ending"
-cp "$XV_TMP/scene.png" "$XV_SHOTS/ending_title_menu.png"
-kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended instead of showing the title menu"
+xv_wait_state TitleMenu 60
+xv_shot "$XV_SHOTS/ending_title_menu.png"
+title_menu "$XV_SHOTS/ending_title_menu.png" || xv_fail "the title menu does not stay after the ending"
+xv_game_alive "the game ended instead of showing the title menu"
 xv_note "back on the title menu after $pages screens of the closing scene"
 echo "PASS: test_ending"
