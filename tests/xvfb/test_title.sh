@@ -11,7 +11,7 @@ background="$XV_GAME_DIR/data/images/tscreen.pcx"
 [ -f "$logo" ] && [ -f "$background" ] || xv_fail "the title pictures are not in $XV_GAME_DIR/data/images"
 
 xv_start_game
-xv_wait_window 30
+xv_wait_window 60
 name=$(xdotool getwindowname "$XV_WINDOW_ID")
 [ "$name" = " Frostmoot06: Ambergate" ] || xv_fail "window name is '$name'"
 xv_note "window '$name'"
@@ -25,17 +25,25 @@ for point in "250 200" "120 190" "330 120" "470 60" "500 180" "320 292"; do
     [ "$colour" != "255,0,255" ] && logo_points+=("$1 $2 $colour")
 done
 [ ${#logo_points[@]} -ge 3 ] || xv_fail "the logo has too few solid points to check"
-first=(${logo_points[0]})
-xv_wait_pixel "${first[0]}" "${first[1]}" "${first[2]}" 15 ||
-    xv_fail "the logo did not come up at (${first[0]},${first[1]})"
-sleep 5  # the description grows in letter by letter
+# The fade-in has finished once every logo point shows the picture's colour;
+# the description on line y 450 has grown in letter by letter once its
+# letters are the same in two looks a moment apart.
+letters_before=0
+title_drawn() {
+    local entry letters
+    for entry in "${logo_points[@]}"; do
+        set -- "$1" $entry
+        [ "$(xv_pixel "$1" "$2" "$3")" = "$4" ] || return 1
+    done
+    letters=$(xv_count_colour "$1" 255,250,250 636x8+2+442)
+    [ "$letters" -gt 100 ] && [ "$letters" = "$letters_before" ] && return 0
+    letters_before=$letters
+    return 1
+}
+xv_wait_state Title 60
+xv_poll 60 "the logo and the description did not come up as the pictures have them" title_drawn
 shot="$XV_SHOTS/title_screen.png"
-xv_shot "$shot"
-for entry in "${logo_points[@]}"; do
-    set -- $entry
-    got=$(xv_pixel "$shot" "$1" "$2")
-    [ "$got" = "$3" ] || xv_fail "logo pixel ($1,$2) is $got, the picture has $3"
-done
+cp "$XV_SHOT" "$shot"
 grey=$(xv_count_colour "$shot" 50,50,50)
 [ "$grey" -gt 150000 ] || xv_fail "only $grey pixels of the grey (50,50,50) title screen"
 # Snow: translucent white flakes are neutral greys lighter than the screen.
@@ -50,11 +58,11 @@ described=$(xv_count_colour "$shot" 255,250,250 636x8+2+442)
 xv_note "title screen: $grey grey, $flakes snow, $described description pixels"
 
 # Enter (held, the game polls its keys) fades over to the title menu.
-xv_hold_key Return
-xv_wait_pixel 290 255 142,3,3 15 || xv_fail "no New button after Enter"
-sleep 0.3
+xv_open_title_menu
+new_face() { [ "$(xv_pixel "$1" 290 255)" = "142,3,3" ]; }
+xv_poll 20 "no New button after Enter" new_face
 shot="$XV_SHOTS/title_menu.png"
-xv_shot "$shot"
+cp "$XV_SHOT" "$shot"
 check() {  # x y r,g,b what
     local got
     got=$(xv_pixel "$shot" "$1" "$2")
@@ -82,10 +90,7 @@ credit=$(xv_count_colour "$shot" 0,0,0 640x8+0+468)
 xv_note "title menu: buttons, labels and credit line in place"
 
 # A press inside Quit: the menu fades out, then the program ends with status 0.
-xdotool mousemove 320 335
-xdotool mousedown 1
-sleep 0.15
-xdotool mouseup 1
+xv_click_title Quit
 darkened=0
 while kill -0 "$XV_GAME_PID" 2>/dev/null; do
     xv_shot "$XV_TMP/fade.png" 2>/dev/null || break

@@ -19,51 +19,58 @@ ROCK=22,20,34
 FLOOR=84,84,94
 
 
-to_title_menu() {
-    xv_wait_window 20
-    xv_open_title_menu
-    sleep 0.5
-}
+# at_leader <shot> <x> <y>: Caspar's crimson covers part of the 24x20 box
+# where the leader's sprite stands.
+at_leader() { [ "$(xv_share "$1" "$2" "$3" 24 20 $CRIMSON)" -ge 3 ]; }
 
 # 1. a new game
 xv_start_game
-to_title_menu
-xv_click 320 255            # New
-sleep 3.5
-xv_shot "$XV_SHOTS/world_village.png"
+xv_wait_window 60
+xv_open_title_menu
+xv_click_title New
+xv_wait_state Walking 60
 # the leader is placed on column 24, row 16 of a 48x36 map: drawn at (320, 240)
+xv_poll 20 "Caspar is not at the start" at_leader 320 252
+cp "$XV_SHOT" "$XV_SHOTS/world_village.png"
 xv_expect_share "$XV_SHOTS/world_village.png" "Caspar's crimson at the start" 3 60 320 252 24 20 $CRIMSON
 xv_expect_share "$XV_SHOTS/world_village.png" "snow" 20 90 0 0 640 480 $SNOW
 xv_expect_share "$XV_SHOTS/world_village.png" "road" 5 60 0 0 640 480 $PATH_BROWN
 
-# 2. north up the road to the hills (15 tiles at 2 pixels a tick)
-xv_hold_key Up 3
-sleep 3
-xv_shot "$XV_SHOTS/world_hills.png"
+# 2. north up the road to the hills (15 tiles at 2 pixels a tick): Up is held
+# until the fade over to the hills begins.
+deadline=$((SECONDS + 60))
+until grep -qx "state MapTransition" "$XV_GAME_OUT"; do
+    [ $SECONDS -lt $deadline ] || xv_fail "walking north never left the village (leader at $(xv_leader))"
+    xv_hold_key Up 0.5
+done
+xv_wait_state Walking 60
+[ "$(xv_leader)" = "27 37" ] || xv_fail "the hills place the leader at $(xv_leader), not 27 37"
 # the hills place him on column 27, row 37 of a 56x44 map: drawn at (320, 368)
+xv_poll 20 "Caspar is not at the hill road" at_leader 320 380
+cp "$XV_SHOT" "$XV_SHOTS/world_hills.png"
 xv_expect_share "$XV_SHOTS/world_hills.png" "Caspar's crimson at the hill road" 3 60 320 380 24 20 $CRIMSON
 xv_expect_share "$XV_SHOTS/world_hills.png" "snow" 20 95 0 0 640 480 $SNOW
-kill "$XV_GAME_PID" 2>/dev/null
-wait "$XV_GAME_PID" 2>/dev/null
-XV_GAME_PID=""
+xv_stop_game
 
-# 3. a saved game inside the cave, at its way in (column 9, row 37)
+# 3. a saved game inside the cave, at its way in (column 9, row 37), Caspar
+# alone
 game=$(xv_copy_game_dir)
-/usr/bin/python3 - "$game/data/tally_old.dat" <<'PY'
+xv_save_at "$game" ./data/areas/cave1.dat 9 37 area_index=1
+/usr/bin/python3 - "$game/data/tally_old.dat" <<'PY' || xv_fail "cannot leave Caspar alone in the save"
 import sys
-fields = ["./data/areas/cave1.dat", 9, 37, 1, 100, 0,
-          "PLAYER", "./data/images/caspar.bmp", "Caspar", 70, 70, 12, 12, 11, 7, 0, 3, 20, 45, 1, 0, 10,
-          20, 21, 0, 0, 0, "BATTLE", 0, "ITEMS", 0]
-with open(sys.argv[1], "wb") as f:
-    for field in fields:
-        text = str(field).encode()
-        f.write(bytes([1, len(text) // 255, len(text) % 255]) + text)
+from records import SavedGame
+save = SavedGame.read(sys.argv[1])
+starts = save.members()
+# Every member after the first goes, from its PLAYER tag to the next tag.
+first_end = starts[1] - 1 if len(starts) > 1 else None
+if first_end is not None:
+    end = save.fields.index(b"BATTLE", first_end)
+    del save.fields[first_end:end]
+save.write(sys.argv[1])
 PY
-xv_start_game "$game"
-to_title_menu
-xv_click 320 295            # Load
-sleep 3.5
-xv_shot "$XV_SHOTS/world_cave.png"
+xv_load_from_title "$game"
+xv_poll 20 "Caspar is not at the cave's way in" at_leader 144 380
+cp "$XV_SHOT" "$XV_SHOTS/world_cave.png"
 xv_expect_share "$XV_SHOTS/world_cave.png" "Caspar's crimson at the way in" 3 60 144 380 24 20 $CRIMSON
 xv_expect_share "$XV_SHOTS/world_cave.png" "solid rock" 30 95 0 0 640 480 $ROCK
 xv_expect_share "$XV_SHOTS/world_cave.png" "cave floor" 5 60 0 0 640 480 $FLOOR
