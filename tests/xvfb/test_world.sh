@@ -41,41 +41,37 @@ leader_at() {
     echo "$((x - 4)) $((y + h - 32))"
 }
 
-shot_leader() {  # shot_leader <name>: screenshot, then LX LY of the leader
-    xv_shot "$XV_SHOTS/$1.png"
-    read -r LX LY <<<"$(leader_at "$XV_SHOTS/$1.png")"
-    [ -n "${LX:-}" ] || xv_fail "no leader on the screen in $1.png"
+# shot_leader <name>: LX LY of the leader once it stands still (the same
+# place in two screenshots one after the other); the last one is kept.
+shot_leader() {
+    local deadline=$((SECONDS + 20)) before="" now
+    while :; do
+        xv_shot "$XV_SHOTS/$1.png"
+        now=$(leader_at "$XV_SHOTS/$1.png")
+        [ -n "$now" ] && [ "$now" = "$before" ] && break
+        before=$now
+        [ $SECONDS -lt $deadline ] || xv_fail "no leader standing still on the screen in $1.png"
+    done
+    read -r LX LY <<<"$now"
 }
-
 
 brightness() { "$XV_CONVERT" "$1" -colorspace Gray -format "%[fx:int(1000*mean)]" info:; }
 
 # start_from <button-y>: the title screen, Enter, then the title menu's button.
 start_from() {
     xv_start_game "$game"
-    xv_wait_window 30
-    sleep 0.5
+    xv_wait_window 60
     xv_open_title_menu
-    sleep 0.3
     xv_click 320 "$1"
-    local i
-    for i in $(seq 1 50); do
-        xv_shot "$XV_TMP/wait.png"
-        [ -n "$(leader_at "$XV_TMP/wait.png")" ] && return 0
-        sleep 0.2
-    done
-    xv_fail "the party never appeared on a map"
+    xv_wait_state Walking 60
+    xv_poll 20 "the party never appeared on a map" has_leader
 }
-
-stop_game() {
-    kill "$XV_GAME_PID" 2>/dev/null
-    wait "$XV_GAME_PID" 2>/dev/null
-    XV_GAME_PID=""
-}
+has_leader() { [ -n "$(leader_at "$1")" ]; }
 
 # --- New: the valley, its title, walking and a wall -----------------------
 start_from 255
-sleep 1.5
+title_floats() { [ "$(xv_title_underline "$1")" -gt 150 ]; }
+xv_poll 20 "no area title floating in" title_floats
 shot_leader valley_start
 [ "$LX $LY" = "320 240" ] || xv_fail "the new game's leader is at ($LX,$LY), not (320,240)"
 underline=$(xv_title_underline "$XV_SHOTS/valley_start.png")
@@ -105,7 +101,6 @@ stop_game
 # It first steps down a row: straight left from the start crosses the save
 # crystal, whose question would stop the walk.
 start_from 255
-sleep 1
 xv_hold_key Down 0.3
 xv_hold_key Left 0.7
 for attempt in 1 2 3 4 5; do
@@ -120,9 +115,16 @@ xv_hold_key Up 1
 shot_leader hanna_wall
 [ "$LY" -eq 240 ] || xv_fail "the wall below Hanna should stop the leader at y 240, not $LY"
 xv_hold_key Return
-sleep 1.2
+xv_wait_state_any 20 Dialogue >/dev/null
+# The box stands once its frame corner, her name and her text are drawn.
+box_stands() {
+    [ "$(xv_count_colour "$1" 255,255,0 120x10+206+127)" -gt 20 ] &&
+        [ "$(xv_count_colour "$1" 255,255,255 190x70+206+140)" -gt 50 ] &&
+        [ "$(xv_pixel "$1" 204 124)" = "255,255,255" ]
+}
+xv_poll 20 "no message box with Hanna's name, text and white frame" box_stands
 shot="$XV_SHOTS/hanna_talks.png"
-xv_shot "$shot"
+cp "$XV_SHOT" "$shot"
 # The box stands 50 pixels above Hanna (map (304, 224), camera at the corner):
 # 200 x 100 around (304, 174), her name in yellow at its top left.
 yellow=$(xv_count_colour "$shot" 255,255,0 120x10+206+127)
@@ -138,25 +140,14 @@ width=${wide%%x*}
 xv_note "Hanna talks: $yellow name pixels ($width wide), $white text pixels"
 # Enter pages on to the end and closes the box (text shows only while the
 # box stands still, so the name goes as soon as it starts to shrink).
-closed=""
-for i in 1 2 3 4 5; do
-    xv_hold_key Return
-    sleep 0.6
-    xv_shot "$XV_SHOTS/hanna_done.png"
-    if [ "$(xv_count_colour "$XV_SHOTS/hanna_done.png" 255,255,0 120x10+206+127)" -eq 0 ]; then
-        closed=yes
-        break
-    fi
-done
-[ -n "$closed" ] || xv_fail "Enter did not close the message box"
-sleep 1
-xv_shot "$XV_SHOTS/hanna_closed.png"
-[ "$(xv_pixel "$XV_SHOTS/hanna_closed.png" 204 124)" != "255,255,255" ] || xv_fail "the box is still there"
+xv_press_until_state Return Walking
+box_gone() { [ "$(xv_pixel "$1" 204 124)" != "255,255,255" ] && [ "$(xv_count_colour "$1" 255,255,0 120x10+206+127)" -eq 0 ]; }
+xv_poll 20 "the box is still there after Enter closed the talk" box_gone
+cp "$XV_SHOT" "$XV_SHOTS/hanna_closed.png"
 stop_game
 
 # --- New again: north through the village gate to the hills ----------------
 start_from 255
-sleep 1
 shot_leader gate_start
 before=$(brightness "$XV_SHOTS/gate_start.png")
 xdotool keydown Up
@@ -171,7 +162,7 @@ done
 xdotool keyup Up
 [ "$darkest" -lt $((before / 2)) ] || xv_fail "no fade at the gate (brightness $before, darkest $darkest)"
 cp "$XV_TMP/gate.png" "$XV_SHOTS/gate_fading.png"
-sleep 3
+xv_wait_state Walking 60
 shot_leader hills
 # The hills' teleport target is tile (27, 37), in the middle of the screen's
 # width (the camera stands at the map's bottom; the leader may have taken a
@@ -188,22 +179,20 @@ stop_game
 
 # --- Load: the saved game at the cavern's mouth, into the cave --------------
 start_from 295
-sleep 1
 xv_hold_key Up 0.8
-found=""
-for i in $(seq 1 60); do
-    sleep 0.2
-    xv_shot "$XV_TMP/cave.png"
-    [ -n "$(leader_at "$XV_TMP/cave.png")" ] || continue
-    # Letter 25 of the cavern's title ('n' of Cavern) is a blank in the valley's.
-    letters=$("$XV_CONVERT" "$XV_TMP/cave.png" -crop 8x8+300+232 +repage -alpha off -format %c histogram:info:- |
+# Letter 25 of the cavern's title ('n' of Cavern) is a blank in the valley's.
+cavern_title() {
+    [ -n "$(leader_at "$1")" ] || return 1
+    local letters
+    letters=$("$XV_CONVERT" "$1" -crop 8x8+300+232 +repage -alpha off -format %c histogram:info:- |
         awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
                gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
                if (c[1] == c[2] && c[2] == c[3] && c[1] > 120) n += count } END { print n + 0 }')
-    if [ "$letters" -ge 4 ] && [ "$(xv_title_underline "$XV_TMP/cave.png")" -gt 150 ]; then found=yes; break; fi
-done
+    [ "$letters" -ge 4 ] && [ "$(xv_title_underline "$1")" -gt 150 ]
+}
+xv_poll 30 "no cavern title after walking into the cave" cavern_title
+cp "$XV_SHOT" "$XV_TMP/cave.png"
 cp "$XV_TMP/cave.png" "$XV_SHOTS/cave.png"
-[ -n "$found" ] || xv_fail "no cavern title after walking into the cave"
 cave=$(brightness "$XV_SHOTS/cave.png")
 [ "$cave" -lt "$before" ] || xv_fail "the cave ($cave) is not darker than the valley ($before)"
 xv_note "the cave shows Tulkarm's Cavern (brightness $cave)"
