@@ -41,13 +41,7 @@ xv_fight_until xv_rewards_shown 150 a
 xv_note "the final battle is won"
 
 # Enter closes the reward box (pressed until the battle ends).
-deadline=$((SECONDS + 30))
-until grep -qx "state BattleOutro" "$XV_GAME_OUT"; do
-    xv_game_alive "closing the reward box"
-    [ $SECONDS -lt $deadline ] || xv_fail "Enter did not close the reward box"
-    xv_hold_key Return
-    xv_await_state 2 BattleOutro || true
-done
+xv_press_until_state Return BattleOutro
 
 # The closing scene: Enter pages through every box; the screen goes dark once
 # (the fade) and comes back for the closing pages; then the title menu.

@@ -33,6 +33,7 @@ xv_shot "$shot"
 title_menu_shown "$shot" || xv_fail "the title menu is not shown with the message"
 panel_at "$shot" 245 || xv_fail "the message panel is gone"
 panel_at "$shot" 212 && xv_fail "the panel is as wide as the damaged-save message"
+xv_title_message_is "$shot" "No saved game yet." || xv_fail "the panel does not hold 'No saved game yet.'"
 white=$(xv_count_colour "$shot" 255,255,255 144x8+248+367)
 [ "$white" -gt 150 ] || xv_fail "no white message text on the panel ($white pixels)"
 xv_game_alive "Load without a saved game"
@@ -48,6 +49,8 @@ xv_poll 60 "no damaged-save message on the title menu after Load" menu_with_pane
 xv_wait_state TitleMenu 60
 xv_shot "$XV_SHOTS/title_damaged_save.png"
 menu_with_panel "$XV_SHOTS/title_damaged_save.png" 212 || xv_fail "the damaged-save message or the menu is gone"
+xv_title_message_is "$XV_SHOTS/title_damaged_save.png" "The saved game is damaged." ||
+    xv_fail "the panel does not hold 'The saved game is damaged.'"
 xv_game_alive "Load of a damaged save"
 cmp -s "$game/data/tally_old.dat" "$XV_TMP/damaged.dat" || xv_fail "Load changed the damaged file"
 xv_note "damaged save: message shown, file untouched"
