@@ -108,7 +108,7 @@ xv_start_game() {
     shift || true
     XV_GAME_OUT="$XV_TMP/game.out"
     : >"$XV_GAME_OUT"
-    (cd "$dir" && exec env FROSTMOOT_TRACE=1 "$@" PATH="${XV_PROGRAM_PATH:-$XV_TMP/nobin}" "$XV_PROGRAM") >"$XV_GAME_OUT" 2>&1 &
+    (cd "$dir" && exec env "$@" FROSTMOOT_TRACE=1 PATH="${XV_PROGRAM_PATH:-$XV_TMP/nobin}" "$XV_PROGRAM") >"$XV_GAME_OUT" 2>&1 &
     XV_GAME_PID=$!
 }
 
@@ -569,3 +569,37 @@ xv_title_message_is() {
     [ $((got - want)) -ge -2 ] && [ $((got - want)) -le 2 ] &&
         [ "$(xv_count_colour "$1" 255,255,255 "$((8 * ${#2}))x8+$((320 - 4 * ${#2}))+367")" -gt $((3 * ${#2})) ]
 }
+
+# --- Sound -------------------------------------------------------------------
+
+# xv_recording_home <home> <raw>: a home whose ALSA default device writes
+# everything played into <raw> (unsigned 16-bit stereo at 44100 Hz).
+xv_recording_home() {
+    mkdir -p "$1"
+    printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$2" >"$1/.asoundrc"
+}
+
+# xv_wait_recorded <raw> <seconds> [from-bytes]: the recording holds that many
+# seconds of sound (after the first from-bytes).
+xv_wait_recorded() {
+    local bytes=$((${3:-0} + $2 * 44100 * 4)) deadline=$((SECONDS + 60))
+    until [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$bytes" ]; do
+        xv_game_alive "recording what the game plays"
+        [ $SECONDS -lt $deadline ] ||
+            xv_fail "the recording holds $(stat -c %s "$1" 2>/dev/null || echo 0) bytes, short of $bytes"
+        sleep 0.1
+    done
+}
+
+# xv_sound_level <raw>: RMS level of a recording as a fraction of full scale
+# (0 when nothing was written).
+xv_sound_level() {
+    [ -s "$1" ] || { echo 0; return; }
+    sox -t raw -e unsigned-integer -b 16 -c 2 -r 44100 "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
+}
+
+# xv_audible <level>: louder than the silence of a null device.
+xv_audible() { awk -v level="${1:-0}" 'BEGIN { exit !(level > 0.005) }'; }
+
+# xv_title_screen <shot>: the title screen's grey corner.
+xv_title_screen() { [ "$(xv_pixel "$1" 5 5)" = 50,50,50 ]; }

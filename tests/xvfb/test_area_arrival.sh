@@ -10,12 +10,6 @@ set -u
 source "$(dirname "$0")/lib.sh"
 xv_init "${1:?usage: bash test_area_arrival.sh <game-dir> <shots-dir>}" "${2:-}"
 
-# A home whose ALSA default device writes everything played into <raw>.
-recording_home() {
-    mkdir -p "$1"
-    printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$2" > "$1/.asoundrc"
-}
-
 # The x range (first and last column) of an area title's letters: the
 # floating title draws them in plain greys up to white (r = g = b), which no
 # map tile uses, on the rows just above its baseline at y 240.
@@ -37,26 +31,13 @@ title_stands() {
         [ $((hi - $3)) -ge -4 ] && [ $((hi - $3)) -le 4 ]
 }
 
-# Five seconds of the recording's sound (unsigned 16-bit stereo at 44100 Hz).
-HEARD_BYTES=$((5 * 44100 * 4))
-
-# wait_recorded <raw> <bytes>: the recording has grown to that size.
-wait_recorded() {
-    local deadline=$((SECONDS + 60))
-    until [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$2" ]; do
-        xv_game_alive "recording what the game plays"
-        [ $SECONDS -lt $deadline ] || xv_fail "the recording stays at $(stat -c %s "$1") bytes, short of $2"
-        sleep 0.1
-    done
-}
-
 # arrive <area-file> <col> <row> <area-index> <title-first-x> <title-last-x> <shot>
 arrive() {
     local file=$1 col=$2 row=$3 index=$4 first=$5 last=$6 shot=$7 game raw offset span
     game=$(xv_copy_game_dir)
     xv_save_at "$game" "$file" "$col" "$row" area_index="$index"
     raw="$XV_TMP/heard-$index.raw"
-    recording_home "$XV_TMP/home-game-$index" "$raw"
+    xv_recording_home "$XV_TMP/home-game-$index" "$raw"
     xv_start_game "$game" HOME="$XV_TMP/home-game-$index"
     xv_wait_window 60
     xv_open_title_menu
@@ -69,13 +50,13 @@ arrive() {
     cp "$XV_SHOT" "$XV_SHOTS/$shot"
     span=$(title_span "$XV_SHOTS/$shot")
     xv_note "$file: the area title spans x ${span/ /..}"
-    wait_recorded "$raw" $((offset + HEARD_BYTES))
+    xv_wait_recorded "$raw" 5 "$offset"
     xv_stop_game
     xv_output_has "NOT FOUND" && xv_fail "$file: the game lacks a tune: $(cat "$XV_GAME_OUT")"
     tail -c +$((offset / 4 * 4 + 1)) "$raw" > "$raw.after"
     local level
-    level=$(sox -t raw -e unsigned-integer -b 16 -c 2 -r 44100 "$raw.after" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }')
-    awk -v level="${level:-0}" 'BEGIN { exit !(level > 0.005) }' || xv_fail "$file: silent after Load (RMS ${level:-none})"
+    level=$(xv_sound_level "$raw.after")
+    xv_audible "$level" || xv_fail "$file: silent after Load (RMS ${level:-none})"
     xv_note "$file: music after Load, RMS $level"
 }
 

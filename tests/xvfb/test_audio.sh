@@ -17,30 +17,6 @@ check=${FM_AUDIOCHECK:-$(cd "$XV_GAME_DIR/.." && pwd)/bin/audiocheck}
 
 # A home whose ALSA default device writes everything played into <raw>
 # (unsigned 16-bit stereo at 44100 Hz, as allegro.cfg asks for).
-recording_home() {
-    local home=$1 raw=$2
-    mkdir -p "$home"
-    printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$raw" > "$home/.asoundrc"
-}
-
-# RMS level of a recording as a fraction of full scale; 0 when nothing was written.
-level_of() {
-    [ -s "$1" ] || { echo 0; return; }
-    sox -t raw -e unsigned-integer -b 16 -c 2 -r 44100 "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
-}
-
-audible() { awk -v level="$1" 'BEGIN { exit !(level > 0.005) }'; }
-
-# wait_recorded <raw> <seconds>: the recording holds that many seconds of sound.
-wait_recorded() {
-    local bytes=$(($2 * 44100 * 4)) deadline=$((SECONDS + 60))
-    until [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$bytes" ]; do
-        xv_game_alive "recording what the game plays"
-        [ $SECONDS -lt $deadline ] || xv_fail "the recording holds $(stat -c %s "$1" 2>/dev/null || echo 0) bytes, short of $2 s ($bytes)"
-        sleep 0.1
-    done
-}
-
 # title_screen <shot>: the title screen's grey corner (or a stand-in's grey).
 title_screen() {
     local corner
@@ -54,12 +30,12 @@ tunes=("$XV_GAME_DIR"/data/music/*.mid)
 for tune in "${tunes[@]}"; do
     name=$(basename "$tune")
     raw="$XV_TMP/$name.raw"
-    recording_home "$XV_TMP/home-$name" "$raw"
+    xv_recording_home "$XV_TMP/home-$name" "$raw"
     HOME="$XV_TMP/home-$name" timeout 60 "$check" play "$XV_GAME_DIR" 2 "data/music/$name" > "$XV_TMP/play.log" 2>&1 ||
         xv_fail "$name did not play: $(cat "$XV_TMP/play.log")"
     grep -q 'MIDI: DIGMID' "$XV_TMP/play.log" || xv_fail "$name was not played by DIGMID: $(cat "$XV_TMP/play.log")"
-    level=$(level_of "$raw")
-    audible "$level" || xv_fail "$name played silent (RMS $level)"
+    level=$(xv_sound_level "$raw")
+    xv_audible "$level" || xv_fail "$name played silent (RMS $level)"
     xv_note "$name audible through DIGMID (RMS $level)"
 done
 
@@ -72,18 +48,18 @@ for picture in FMLogo.pcx tscreen.pcx; do
 done
 
 # 2. The title screen plays the intro music.
-recording_home "$XV_TMP/home-title" "$XV_TMP/title.raw"
+xv_recording_home "$XV_TMP/home-title" "$XV_TMP/title.raw"
 xv_start_game "$game" HOME="$XV_TMP/home-title"
 xv_wait_window 60
 xv_wait_state Title 60
 xv_poll 60 "no title screen" title_screen
 cp "$XV_SHOT" "$XV_SHOTS/audio_title.png"
-wait_recorded "$XV_TMP/title.raw" 6
+xv_wait_recorded "$XV_TMP/title.raw" 6
 xv_game_alive "on its title screen"
 xv_output_has "Failure to install sound" && xv_fail "sound did not start for the game"
 xv_stop_game
-level=$(level_of "$XV_TMP/title.raw")
-audible "$level" || xv_fail "the title screen was silent (RMS $level)"
+level=$(xv_sound_level "$XV_TMP/title.raw")
+xv_audible "$level" || xv_fail "the title screen was silent (RMS $level)"
 xv_note "the title screen plays its music (RMS $level)"
 
 # 3. No usable sound device: one warning pair, and the game keeps running.

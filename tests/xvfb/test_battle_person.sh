@@ -44,26 +44,23 @@ still_asking() {
     [ "$rewards" -le 20 ] && [ "$box" -gt 20 ]
 }
 
+command_box() { [ "$(xv_count_colour "$1" 0,255,0 540x62+50+258)" -gt 20 ]; }
+item_list() { [ "$(item_title "$1")" -gt 30 ]; }
+no_item_list() { [ "$(item_title "$1")" -lt 10 ]; }
+
 xv_load_and_walk_into_battle "$game"
-sleep 2.5
 xv_hold_key Return
-sleep "$pause"
+tutorial_gone() { [ "$(xv_tutorial_title "$1")" -lt 10 ] && xv_battle_panels "$1"; }
+xv_poll 20 "the tutorial is still shown after Enter" tutorial_gone
 
 # --- The item list opens over the command box and Q closes it ---------------
-opened=""
-for try in 1 2 3 4 5 6; do
-    press i
-    xv_shot "$XV_TMP/items.png"
-    if [ "$(item_title "$XV_TMP/items.png")" -gt 30 ]; then
-        opened=1
-        break
-    fi
-done
-[ -n "$opened" ] || xv_fail "I opened no item list (see $XV_TMP/items.png)"
-cp "$XV_TMP/items.png" "$XV_SHOTS/battle_items.png"
-press q
-xv_shot "$XV_TMP/closed.png"
-[ "$(item_title "$XV_TMP/closed.png")" -lt 10 ] || xv_fail "Q left the item list open"
+xv_poll 60 "no member's command box opened" command_box
+sleep "$pause"
+xv_hold_key i
+xv_poll 10 "I opened no item list" item_list
+cp "$XV_SHOT" "$XV_SHOTS/battle_items.png"
+xv_hold_key q
+xv_poll 10 "Q left the item list open" no_item_list
 xv_note "the item list opened and closed"
 
 # --- Fighting at a person's pace --------------------------------------------
@@ -121,10 +118,5 @@ done
 [ -n "$won" ] || xv_fail "no reward box after 240 s and $commands commands at a person's pace (see battle_person_timeout.png)"
 cp "$XV_TMP/fight.png" "$XV_SHOTS/battle_person_rewards.png"
 xv_note "won at a person's pace: $commands commands, $herbs herbs"
-sleep 1
-xv_hold_key Return
-sleep 3
-xv_shot "$XV_TMP/after.png"
-panels_shown "$XV_TMP/after.png" && xv_fail "still on the battle screen after Enter on the reward box"
-kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "the game ended"
+xv_close_rewards_to_map
 exit 0

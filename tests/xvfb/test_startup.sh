@@ -53,7 +53,6 @@ expect_output "ERROR:  Failed to initialize allegro library.  Terminating progra
 expect_output "REPORT:  " "no display"
 xv_note "no display: F1 with its report"
 
-title_grey() { [ "$(xv_pixel "$1" 5 5)" = 50,50,50 ]; }   # the title screen's grey corner
 frame_counter() { [ "$(xv_count_colour "$1" 255,255,255 160x8+0+0)" -gt 150 ]; }
 
 # A graphics.mode of two words: the message, then a 640 x 480 window anyway;
@@ -68,7 +67,7 @@ xv_wait_window 60
 size=$(xdotool getwindowgeometry "$XV_WINDOW_ID" | awk '/Geometry/ { print $2 }')
 [ "$size" = "640x480" ] || xv_fail "two-word mode: window is $size, wanted 640x480"
 xv_wait_state Title 60
-xv_poll 60 "the title screen did not come up without sound" title_grey
+xv_poll 60 "the title screen did not come up without sound" xv_title_screen
 xv_poll 60 "no frame counter at the top left" frame_counter
 xv_note "frame counter: $(xv_count_colour "$XV_SHOT" 255,255,255 160x8+0+0) white pixels"
 xv_close_window
