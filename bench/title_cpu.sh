@@ -35,7 +35,7 @@ measure() {
     done
     visible=$(date +%s.%N)
     pid=$XV_GAME_PID
-    sleep 2  # past the fade-in
+    xv_wait_state Title 60   # past the fade-in
     game0=$(cpu_ticks "$pid"); x0=$(cpu_ticks "$XV_XVFB_PID"); t0=$(date +%s.%N)
     sleep "$seconds"
     game1=$(cpu_ticks "$pid"); x1=$(cpu_ticks "$XV_XVFB_PID"); t1=$(date +%s.%N)

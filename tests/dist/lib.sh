@@ -99,10 +99,10 @@ dist_play_and_save() {
     XV_PROGRAM=$command
     XV_PROGRAM_PATH="$XV_TMP/fakebin:$bin:/usr/bin:/bin"
     xv_start_game "$home" -u XDG_DATA_HOME -u ALLEGRO HOME="$home"
-    xv_wait_window 30
+    xv_wait_window 60
 
     # The title screen: grey under the snow and the logo.
-    dist_wait_count $TITLE_GREY 640x480+0+0 150000 20 "title screen"
+    dist_wait_count $TITLE_GREY 640x480+0+0 150000 60 "title screen"
     shot="$XV_SHOTS/${name}_title_screen.png"
     xv_shot "$shot"
     [ -d "$user/data" ] || xv_fail "no game folder $user/data after the start"
@@ -110,32 +110,29 @@ dist_play_and_save() {
 
     # The title menu; the credit line now carries the version, so it is
     # longer than before and reaches x 60 (the old text began at x 84).
-    xv_hold_key Return
-    xv_wait_pixel 290 255 $NEW_BUTTON 15 || xv_fail "$name: no New button after Enter"
-    sleep 0.3
+    xv_open_title_menu
+    xv_wait_pixel 290 255 $NEW_BUTTON 30 || xv_fail "$name: no New button after Enter"
     shot="$XV_SHOTS/${name}_title_menu.png"
-    xv_shot "$shot"
+    cp "$XV_TMP/poll.png" "$shot"
     [ "$(dist_count_in "$shot" 0,0,0 24x8+60+468)" -gt 10 ] ||
         xv_fail "$name: the credit line does not reach x 60: no version in it?"
 
     # New: Caspar stands in the village (drawn at 320, 240).
     xv_click 320 255
-    dist_wait_count $CRIMSON 24x20+320+252 15 20 "$name: Caspar in the village"
-    sleep 0.5
-    xv_shot "$XV_SHOTS/${name}_village.png"
+    xv_wait_state Walking 60
+    dist_wait_count $CRIMSON 24x20+320+252 15 30 "$name: Caspar in the village"
+    cp "$XV_TMP/poll.png" "$XV_SHOTS/${name}_village.png"
     xv_note "$name: new game in the village"
 
     dist_walk_to_save_point "$name"
-    sleep 0.3
+    xv_wait_state SavePrompt 30
     xv_hold_key y 0.3
     save="$user/data/tally_old.dat"
-    dist_wait_count $SAVED_GREEN 60x10+286+109 10 10 "$name: \"Saved!\""
+    dist_wait_count $SAVED_GREEN 60x10+286+109 10 30 "$name: \"Saved!\""
     xv_shot "$XV_SHOTS/${name}_saved.png"
     [ -f "$save" ] && [ ! -L "$save" ] || xv_fail "$name: no saved game at $save"
     [ "$(head -c 27 "$save" | tail -c 24)" = "./data/areas/village.dat" ] ||
         xv_fail "$name: the saved game does not start with the village's area file"
     xv_note "$name: saved into $save"
-    kill "$XV_GAME_PID" 2>/dev/null
-    wait "$XV_GAME_PID" 2>/dev/null
-    XV_GAME_PID=""
+    xv_stop_game
 }
