@@ -75,11 +75,22 @@ void Journey::play() {
     for (;;) {
         try {
             playUntilTheEnd();
+            requireEverySaveMade();
             return;
         } catch (const PartyLost&) {
             recover();
         }
     }
+}
+
+// A save point the party never reached is a fault of the journey, not a
+// check to skip: every area visited that has one was saved in (and, with the
+// checks, loaded from).
+void Journey::requireEverySaveMade() const {
+    for (int area : areasWithSavePoint_)
+        if (!areasSaved_.count(area))
+            throw std::runtime_error("the save point of area " + std::to_string(area) +
+                                     " was never reached: no save was made or loaded there");
 }
 
 // After a game over the player loads the last save (or starts anew).
@@ -256,6 +267,7 @@ int Journey::chestFrom(const Tile& tile) const {
 void Journey::visitHere() {
     openChestsHere();
     const Place& place = here();
+    if (place.hasSavePoint) areasWithSavePoint_.insert(place.areaIndex);
     if (place.hasSavePoint && !areasSaved_.count(place.areaIndex)) saveAndReload();
 }
 
@@ -282,6 +294,7 @@ void Journey::saveAndReload() {
     if (!walkTo([saveTile](const Tile& t) { return t == saveTile; }, "the save point")) return;
     if (!pilot_.saveHere()) throw std::runtime_error("the save point in " + place.file + " did not write the save");
     saved_ = true;
+    ++saves_;
     areasSaved_.insert(place.areaIndex);
     const Tile off = pilot_.leaderTile();
     const MoveGrid grid = liveGrid();
@@ -303,4 +316,5 @@ void Journey::saveAndReload() {
                                  " with chests " + listText(sortedChests()) + " on " + tileText(pilot_.leaderTile()) +
                                  " of " + pilot_.placeFile() + ", saved at stage " + std::to_string(stage) +
                                  " with chests " + listText(chests) + " on " + tileText(tile));
+    ++loadsChecked_;
 }

@@ -31,6 +31,9 @@ public:
     void play();
     int defeats() const { return defeats_; }
     int rests() const { return rests_; }
+    // Saves made at save points, and how many of them were loaded and checked.
+    int saves() const { return saves_; }
+    int loadsChecked() const { return loadsChecked_; }
     const PartySummary& party() const { return summary_; }
 
 private:
@@ -42,6 +45,7 @@ private:
     void saveAndReload();
     bool walkTo(const std::function<bool(const Tile&)>& goal, const char* what);
     void recover();
+    void requireEverySaveMade() const;
     void trainHere();
     void restIfNeeded();
     void noteParty();
@@ -60,12 +64,15 @@ private:
     bool checkSaves_;
     bool saved_ = false;  // a save exists to load after a defeat
     std::set<int> areasSaved_;
+    std::set<int> areasWithSavePoint_;  // areas visited that have a save point
     std::set<int> chestsRefused_;
     std::set<std::string> trained_;
     int patience_;
     std::minstd_rand choices_;
     int defeats_ = 0;
     int rests_ = 0;
+    int saves_ = 0;
+    int loadsChecked_ = 0;
     PartySummary summary_;
     bool ended_ = false;
 };

@@ -68,6 +68,8 @@ void report(const Session& session, const Figures& figures, const Journey& journ
                 figures.battles, figures.won, figures.lost, figures.battleTicks, figures.readingTicks);
     std::printf("  defeats reloaded: %d; healing items used: %d; rests at save points: %d\n", journey.defeats(),
                 figures.healed, journey.rests());
+    std::printf("  saved games: %d made at save points, %d loaded and checked\n", journey.saves(),
+                journey.loadsChecked());
 }
 
 void reportParty(const PartySummary& party) {

@@ -4,6 +4,7 @@
 //   battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]
 //             [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]
 //             [--reaction T] [--step T] [--gear ID[,ID...]]
+//             [--require-win-rate P]
 //
 // FILE is a saved-game or new-game file (its PLAYER sections); the monster
 // tables are read from DIR/data (default: the current folder). Several group
@@ -20,6 +21,8 @@
 // member under 30 % of its hit points with the party's items. --gear puts the
 // listed items on the first member who may wear each, in place of what that
 // member wore in the slot, as a player puts on what a shop sold.
+// --require-win-rate P makes the run fail (exit status 2) when fewer than P %
+// of the battles were won or any battle timed out: a balance check for scripts.
 #include <allegro.h>
 #include <unistd.h>
 
@@ -57,13 +60,15 @@ struct Options {
     int maxTicks = 60 * 60 * 10;
     PlayerStyle style;
     std::vector<int> gearIds;
+    double requiredWinRate = -1;  // below 0: no requirement
 };
 
 void usage() {
     fprintf(stderr,
             "usage: battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]\n"
             "                 [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]\n"
-            "                 [--reaction T] [--step T] [--gear ID[,ID...]]\n");
+            "                 [--reaction T] [--step T] [--gear ID[,ID...]]\n"
+            "                 [--require-win-rate P]\n");
 }
 
 int toInt(const std::string& text, const char* what) {
@@ -75,6 +80,19 @@ int toInt(const std::string& text, const char* what) {
         used = 0;
     }
     if (used != text.size() || text.empty()) throw std::runtime_error(std::string("bad ") + what + ": '" + text + "'");
+    return value;
+}
+
+double toPercent(const std::string& text) {
+    size_t used = 0;
+    double value = -1;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || text.empty() || !(value >= 0 && value <= 100))
+        throw std::runtime_error("bad win rate: '" + text + "' (a percentage from 0 to 100)");
     return value;
 }
 
@@ -110,6 +128,8 @@ Options parseOptions(int argc, char** argv) {
             std::stringstream list(next());
             std::string id;
             while (std::getline(list, id, ',')) options.gearIds.push_back(toInt(id, "item id"));
+        } else if (arg == "--require-win-rate") {
+            options.requiredWinRate = toPercent(next());
         } else if (arg == "--max-ticks") {
             options.maxTicks = toInt(next(), "tick limit");
         } else {
@@ -263,6 +283,15 @@ bool anyoneDown(const Party& party) {
     return false;
 }
 
+bool meetsRequirement(const Options& options, const Totals& totals) {
+    if (options.requiredWinRate < 0) return true;
+    const double rate = percent(totals.won, totals.battles);
+    if (rate >= options.requiredWinRate && totals.timedOut == 0) return true;
+    fprintf(stderr, "battlesim: win rate %.1f %% with %lld timed out; required %.1f %% and none timed out\n", rate,
+            static_cast<long long>(totals.timedOut), options.requiredWinRate);
+    return false;
+}
+
 int run(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
     startHeadless();
@@ -307,7 +336,7 @@ int run(int argc, char** argv) {
     delete party;
     report(options, record, totals, seconds);
     freeTables();
-    return 0;
+    return meetsRequirement(options, totals) ? 0 : 2;
 }
 
 }  // namespace
