@@ -422,6 +422,24 @@ xv_press_until_state() {
     done
 }
 
+# xv_lines <line>: how many whole lines of the game's output are the line.
+xv_lines() { grep -cxF -- "$1" "$XV_GAME_OUT"; }
+
+# xv_press_until_new <key> <hold-seconds> <line> [timeout]: presses the key
+# (held that long) until the game prints the line once more than before the
+# first press; a state it passes through quickly is seen too.
+xv_press_until_new() {
+    local before deadline=$((SECONDS + ${4:-60})) wait_until
+    before=$(xv_lines "$3")
+    until [ "$(xv_lines "$3")" -gt "$before" ]; do
+        xv_game_alive "pressing $1 for '$3'"
+        [ $SECONDS -lt $deadline ] || xv_fail "$1 never led to '$3' (last: $(xv_trace_state), leader at $(xv_leader))"
+        xv_hold_key "$1" "$2"
+        wait_until=$((SECONDS + 2))
+        while [ "$(xv_lines "$3")" -le "$before" ] && [ $SECONDS -lt $wait_until ]; do sleep 0.05; done
+    done
+}
+
 # xv_stop_game: ends the running game (it may already have ended).
 xv_stop_game() {
     [ -n "$XV_GAME_PID" ] || return 0
@@ -436,14 +454,8 @@ xv_stop_game() {
 # and the title menu stands (fade finished). A key pressed before the title
 # screen runs is not seen, so Enter is pressed until the menu state comes.
 xv_open_title_menu() {
-    local deadline=$((SECONDS + 60))
     xv_wait_output "state Title" 60
-    until grep -qx "state TitleMenu" "$XV_GAME_OUT"; do
-        xv_game_alive "opening the title menu"
-        [ $SECONDS -lt $deadline ] || xv_fail "no title menu after Enter"
-        xv_hold_key Return
-        xv_await_state 3 TitleMenu || true
-    done
+    xv_press_until_new Return 0.15 "state TitleMenu" 60
     xv_wait_state TitleMenu 30
 }
 
@@ -470,8 +482,9 @@ xv_load_from_title() {
 # xv_walk_until_battle [timeout]: walks up and down (in an encounter zone)
 # until a battle begins; returns once the battle screen stands.
 xv_walk_until_battle() {
-    local deadline=$((SECONDS + ${1:-150}))
-    until grep -qx "state BattleIntro" "$XV_GAME_OUT"; do
+    local before deadline=$((SECONDS + ${1:-150}))
+    before=$(xv_lines "state BattleIntro")
+    until [ "$(xv_lines "state BattleIntro")" -gt "$before" ]; do
         [ $SECONDS -lt $deadline ] || xv_fail "no battle after ${1:-150} s of walking in the encounter zone"
         xv_game_alive "walking into a battle"
         xv_hold_key Up 0.5

@@ -25,13 +25,7 @@ xv_shot "$XV_SHOTS/ending_gate.png"
 
 # Enter talks to the guardian; Enter pages through his lines until the battle
 # (a press, then up to two seconds for the battle to begin).
-deadline=$((SECONDS + 90))
-until grep -qx "state BattleIntro" "$XV_GAME_OUT"; do
-    xv_game_alive "talking to the guardian"
-    [ $SECONDS -lt $deadline ] || xv_fail "no final battle after talking to the guardian (last state: $(xv_trace_state))"
-    xv_hold_key Return
-    xv_await_state 2 BattleIntro InBattle || true
-done
+xv_press_until_new Return 0.15 "state BattleIntro" 90
 xv_wait_state InBattle 60
 xv_poll 30 "no party panels in the final battle" xv_battle_panels
 cp "$XV_SHOT" "$XV_SHOTS/ending_battle.png"

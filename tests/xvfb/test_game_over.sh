@@ -28,14 +28,8 @@ cp "$XV_SHOT" "$XV_SHOTS/game_over.png"
 xv_note "game over shown ($(game_over_text "$XV_SHOT") text pixels)"
 
 # Enter fades to the title menu.
-menus=$(grep -cx "settled TitleMenu" "$XV_GAME_OUT")
-xv_hold_key Return
-deadline=$((SECONDS + 30))
-until [ "$(grep -cx "settled TitleMenu" "$XV_GAME_OUT")" -gt "$menus" ]; do
-    xv_game_alive "after Enter on the game-over screen"
-    [ $SECONDS -lt $deadline ] || xv_fail "Enter on the game-over screen did not lead to the title menu"
-    sleep 0.05
-done
+xv_press_until_new Return 0.15 "state GameOverFade" 30
+xv_wait_state TitleMenu 30
 new_face() { [ "$(xv_pixel "$1" 290 255)" = "142,3,3" ]; }
 xv_poll 20 "no New button on the title menu after the game over" new_face
 cp "$XV_SHOT" "$XV_SHOTS/title_after_game_over.png"

@@ -38,14 +38,7 @@ title_gone() { [ "$(xv_title_underline "$1")" -lt 20 ]; }
 
 # walk_through_door <key> <seconds>: holds the key until the map changes.
 walk_through_door() {
-    local before deadline=$((SECONDS + 60))
-    before=$(grep -cx "state MapTransition" "$XV_GAME_OUT")
-    until [ "$(grep -cx "state MapTransition" "$XV_GAME_OUT")" -gt "$before" ]; do
-        xv_game_alive "walking through the door"
-        [ $SECONDS -lt $deadline ] || xv_fail "holding $1 led through no door (leader at $(xv_leader))"
-        xv_hold_key "$1" "$2"
-        xv_await_state 3 MapTransition || true
-    done
+    xv_press_until_new "$1" "$2" "state MapTransition" 60
     xv_wait_state Walking 60
 }
 

@@ -38,11 +38,7 @@ xv_expect_share "$XV_SHOTS/world_village.png" "road" 5 60 0 0 640 480 $PATH_BROW
 
 # 2. north up the road to the hills (15 tiles at 2 pixels a tick): Up is held
 # until the fade over to the hills begins.
-deadline=$((SECONDS + 60))
-until grep -qx "state MapTransition" "$XV_GAME_OUT"; do
-    [ $SECONDS -lt $deadline ] || xv_fail "walking north never left the village (leader at $(xv_leader))"
-    xv_hold_key Up 0.5
-done
+xv_press_until_new Up 0.5 "state MapTransition" 60
 xv_wait_state Walking 60
 [ "$(xv_leader)" = "27 37" ] || xv_fail "the hills place the leader at $(xv_leader), not 27 37"
 # the hills place him on column 27, row 37 of a 56x44 map: drawn at (320, 368)
