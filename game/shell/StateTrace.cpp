@@ -51,6 +51,12 @@ void enableStateTraceFromEnvironment() {
     traceOn = value && std::strcmp(value, "1") == 0;
 }
 
+void traceEvent(const char* what, int value) {
+    if (!traceOn) return;
+    std::printf("%s %d\n", what, value);
+    std::fflush(stdout);
+}
+
 void traceState() {
     if (!traceOn) return;
     const bool settled = game.fadeDirection == Hold;

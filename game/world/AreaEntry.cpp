@@ -6,6 +6,7 @@
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
 
 void enterArea(int index) {
@@ -16,6 +17,7 @@ void enterArea(int index) {
     game.areaTitle = new FloatingText;
     game.areaTitle->init(100, screenHeight() / 2, game.areaTitles[index], colour::white, colour::blue, 5);
     game.areaTitleTick = tickCounter;
+    traceEvent("area", index);
     game.enterAreaMusic();
 }
 

@@ -149,6 +149,7 @@ stop_game
 # --- New again: north through the village gate to the hills ----------------
 start_from 255
 shot_leader gate_start
+areas_before=$(grep -c '^area ' "$XV_GAME_OUT")
 before=$(brightness "$XV_SHOTS/gate_start.png")
 xdotool keydown Up
 darkest=$before
@@ -173,7 +174,8 @@ shot_leader hills
 changed=$("$XV_CONVERT" "$XV_SHOTS/gate_start.png" "$XV_SHOTS/hills.png" -compose difference -composite \
     -colorspace Gray -threshold 5% -format "%[fx:int(100*mean)]" info:)
 [ "$changed" -gt 40 ] || xv_fail "the hills look like the village ($changed % of the screen changed)"
-[ "$(xv_title_underline "$XV_SHOTS/hills.png")" -lt 50 ] || xv_fail "a title floats in over the hills"
+# (the valley's own title, floated in at New, may still be fading out).
+[ "$(grep -c '^area ' "$XV_GAME_OUT")" = "$areas_before" ] || xv_fail "a title floats in over the hills"
 xv_note "the gate faded (brightness $before down to $darkest) into the hills"
 stop_game
 
