@@ -232,6 +232,23 @@ xv_count_colour() {
         } END { print n + 0 }'
 }
 
+# xv_count_colours <shot> <r,g,b@WxH+X+Y>...: xv_count_colour for several
+# regions at once (one reading of the picture), counts on one line.
+xv_count_colours() {
+    /usr/bin/python3 - "$@" <<'PY'
+import re, sys
+from PIL import Image
+shot = Image.open(sys.argv[1]).convert("RGB")
+counts = []
+for spec in sys.argv[2:]:
+    rgb, w, h, x, y = re.fullmatch(r"(\d+,\d+,\d+)@(\d+)x(\d+)\+(\d+)\+(\d+)", spec).groups()
+    colour = tuple(int(c) for c in rgb.split(","))
+    w, h, x, y = int(w), int(h), int(x), int(y)
+    counts.append(sum(1 for p in shot.crop((x, y, x + w, y + h)).getdata() if p == colour))
+print(*counts)
+PY
+}
+
 # xv_rewards_title <shot>: yellow pixels of the reward box's "Rewards:" title.
 xv_rewards_title() { xv_count_colour "$1" 255,255,0 80x10+223+198; }
 
@@ -616,3 +633,75 @@ xv_audible() { awk -v level="${1:-0}" 'BEGIN { exit !(level > 0.005) }'; }
 
 # xv_title_screen <shot>: the title screen's grey corner.
 xv_title_screen() { [ "$(xv_pixel "$1" 5 5)" = 50,50,50 ]; }
+
+# --- Figures and text on the screen -----------------------------------------------
+
+# xv_paint_sheets <images-dir> <name>=<r,g,b>...: replaces each figure's sprite
+# sheet (<name>.bmp, 3 x 4 frames of 24 x 32) by one filled in that colour
+# from (4, 2) to (19, 31) of every frame, so that the figure can be found on
+# the screen by a colour nothing else uses.
+xv_paint_sheets() {
+    /usr/bin/python3 - "$@" <<'PY' || xv_fail "cannot write the sprite sheets"
+import sys
+from PIL import Image
+folder = sys.argv[1]
+for spec in sys.argv[2:]:
+    name, colour = spec.split("=")
+    colour = tuple(int(c) for c in colour.split(","))
+    sheet = Image.new("RGB", (72, 128), (255, 0, 255))
+    for row in range(4):
+        for col in range(3):
+            for y in range(row * 32 + 2, row * 32 + 32):
+                for x in range(col * 24 + 4, col * 24 + 20):
+                    sheet.putpixel((x, y), colour)
+    sheet.save(f"{folder}/{name}.bmp")
+PY
+}
+
+# xv_figure_at <shot> <r,g,b>: "x y" of a sheet painted by xv_paint_sheets
+# (the frame's top-left corner, measured from the bottom edge, which no title
+# underline crosses); nothing when it is not on the screen.
+xv_figure_at() {
+    local x y w h
+    read -r x y w h <<<"$(xv_figure_box "$1" "$2")"
+    [ -n "${h:-}" ] && [ "$w" -ge 10 ] && [ "$h" -ge 10 ] || return 0
+    echo "$((x - 4)) $((y + h - 32))"
+}
+
+# xv_text_width <shot> <r,g,b> <geometry WxH+X+Y>: the width of the letters of
+# that colour in the region (0 when there are none).
+xv_text_width() {
+    local box
+    box=$("$XV_CONVERT" "$1" -crop "$3" +repage -alpha off -fill black +opaque "rgb($2)" -format %@ info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x ]] && [ "$(xv_count_colour "$1" "$2" "$3")" -gt 0 ] && { echo "${BASH_REMATCH[1]}"; return; }
+    echo 0
+}
+
+# xv_count_greys <shot> <geometry> <lightest-excluded>: pixels of a neutral
+# grey (r = g = b) lighter than the given level: snowflakes, title letters.
+xv_count_greys() {
+    "$XV_CONVERT" "$1" -crop "$2" +repage -alpha off -format %c histogram:info:- |
+        awk -v low="$3" '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
+               gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
+               if (c[1] == c[2] && c[2] == c[3] && c[1] > low) n += count } END { print n + 0 }'
+}
+
+# xv_line_up <measure> <target> <tolerance> <minus-key> <plus-key>: taps the
+# keys until "measure" (a command that sets XV_AT to the leader's coordinate
+# once he stands still) is within the tolerance of the target. On a busy
+# machine the game may run a tap's ticks in one go and overshoot: each
+# overshoot halves the taps that follow.
+XV_AT=""
+xv_line_up() {
+    local measure=$1 target=$2 tolerance=$3 deadline=$((SECONDS + 90)) gain=120 error side last=""
+    while :; do
+        "$measure"
+        error=$((XV_AT - target))
+        [ "${error#-}" -le "$tolerance" ] && return 0
+        [ $SECONDS -lt $deadline ] || xv_fail "could not line the leader up at $target (he stands at $XV_AT)"
+        side=$([ "$error" -gt 0 ] && echo "$4" || echo "$5")
+        [ -n "$last" ] && [ "$side" != "$last" ] && gain=$((gain * 2))
+        last=$side
+        xv_hold_key "$side" "$(awk -v e="${error#-}" -v g="$gain" 'BEGIN { h = e / g; if (h < 0.02) h = 0.02; if (h > 0.4) h = 0.4; printf "%.3f", h }')"
+    done
+}

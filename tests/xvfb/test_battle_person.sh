@@ -25,15 +25,8 @@ quick() { xv_hold_key "$1" 0.15; sleep 0.25; }
 # yellow title, the game-over box's white text, the green first letters of an
 # open command box, and the red HP line of members 0, 1 and 2 (below 30 %).
 look() {
-    /usr/bin/python3 - "$1" <<'PY'
-import sys
-from PIL import Image
-shot = Image.open(sys.argv[1]).convert("RGB")
-def count(colour, w, h, x, y):
-    return sum(1 for p in shot.crop((x, y, x + w, y + h)).getdata() if p == colour)
-print(count((255, 255, 0), 80, 10, 223, 198), count((255, 255, 255), 96, 8, 282, 110),
-      count((0, 255, 0), 540, 62, 50, 258), *(count((200, 0, 0), 170, 8, 55 + 180 * i, 440) for i in range(3)))
-PY
+    xv_count_colours "$1" 255,255,0@80x10+223+198 255,255,255@96x8+282+110 0,255,0@540x62+50+258 \
+        200,0,0@170x8+55+440 200,0,0@170x8+235+440 200,0,0@170x8+415+440
 }
 
 # still_asking: a fresh look shows a command box and no reward box.
@@ -79,7 +72,9 @@ while [ $SECONDS -lt $deadline ]; do
         won=1
         break
     fi
-    if [ "$over" -gt 60 ]; then
+    # The game-over box may be closed unseen by an Enter meant for a target:
+    # the game's own PartyDead tells.
+    if [ "$over" -gt 60 ] || [ "$(xv_lines "state PartyDead")" -gt 0 ]; then
         cp "$XV_TMP/fight.png" "$XV_SHOTS/battle_person_lost.png"
         xv_fail "the party lost the battle after $commands commands at a person's pace"
     fi

@@ -12,27 +12,9 @@ xv_init "$1" "$2"
 game=$(xv_copy_game_dir)
 leader_colour=0,255,255
 elder_colour=255,128,0
-/usr/bin/python3 - "$game/data/images" <<'PY' || xv_fail "cannot write the sheets"
-import sys
-from PIL import Image
-for name, colour in (("caspar", (0, 255, 255)), ("elder", (255, 128, 0))):
-    sheet = Image.new("RGB", (72, 128), (255, 0, 255))
-    for row in range(4):
-        for col in range(3):
-            for y in range(row * 32 + 2, row * 32 + 32):
-                for x in range(col * 24 + 4, col * 24 + 20):
-                    sheet.putpixel((x, y), colour)
-    sheet.save(f"{sys.argv[1]}/{name}.bmp")
-PY
+xv_paint_sheets "$game/data/images" caspar=$leader_colour elder=$elder_colour
 
-# figure_at <shot> <r,g,b>: "x y" of a figure's sprite (frames filled from
-# (4, 2) to (19, 31)), measured from the bottom edge; nothing when absent.
-figure_at() {
-    local x y w h
-    read -r x y w h <<<"$(xv_figure_box "$1" "$2")"
-    [ -n "${h:-}" ] && [ "$w" -ge 10 ] && [ "$h" -ge 10 ] || return 0
-    echo "$((x - 4)) $((y + h - 32))"
-}
+figure_at() { xv_figure_at "$@"; }
 
 # leader_shown <shot>: the leader's sprite is on the screen.
 leader_shown() { [ -n "$(figure_at "$1" "$leader_colour")" ]; }
@@ -75,16 +57,12 @@ look road
 [ -n "${EX:-}" ] || xv_fail "the elder is not on the screen (leader at $LX,$LY)"
 xv_note "on the road: leader ($LX,$LY), elder ($EX,$EY)"
 # Feet on the row below the elder's: 16 to 30 pixels below his sprite.
-if [ $((LY - EY)) -gt 30 ]; then xv_hold_key Up 0.1; look row_up; fi
+below_elder() { look row_up; [ -n "${EY:-}" ] || xv_fail "the elder left the screen"; XV_AT=$((LY - EY)); }
+xv_line_up below_elder 23 7 Up Down
 [ $((LY - EY)) -ge 16 ] && [ $((LY - EY)) -le 30 ] ||
     xv_fail "the leader ($LX,$LY) is not on the row below the elder ($EX,$EY)"
-for attempt in 1 2 3 4 5; do
-    error=$((LX - EX))
-    [ "${error#-}" -le 6 ] && break
-    if [ "$error" -gt 0 ]; then xv_hold_key Left "$(awk -v e="$error" 'BEGIN { printf "%.3f", e / 120 }')"
-    else xv_hold_key Right "$(awk -v e="$error" 'BEGIN { printf "%.3f", -e / 120 }')"; fi
-    look line_up
-done
+beside_elder() { look line_up; [ -n "${EX:-}" ] || xv_fail "the elder left the screen"; XV_AT=$((LX - EX)); }
+xv_line_up beside_elder 0 6 Left Right
 xv_hold_key Up 0.5  # the invisible wall under the elder's feet stops the leader
 look below_elder
 [ "$(( (LX - EX) < 0 ? EX - LX : LX - EX ))" -le 8 ] && [ $((LY - EY)) -ge 16 ] && [ $((LY - EY)) -le 24 ] ||
@@ -103,8 +81,7 @@ cp "$XV_SHOT" "$XV_SHOTS/elder_speaks.png"
 yellow=$(xv_count_colour "$XV_SHOTS/elder_speaks.png" 255,255,0 "$region")
 [ "$yellow" -gt 40 ] || xv_fail "no elder's name in a full-size box at ($bx,$by) ($yellow yellow pixels)"
 # "Elder Joradn": twelve letters, wider than eleven.
-wide=$("$XV_CONVERT" "$XV_SHOTS/elder_speaks.png" -crop "$region" +repage -alpha off -fill black +opaque "rgb(255,255,0)" -format %@ info:)
-width=${wide%%x*}
+width=$(xv_text_width "$XV_SHOTS/elder_speaks.png" 255,255,0 "$region")
 [ "$width" -gt 88 ] && [ "$width" -le 96 ] || xv_fail "the title is $width pixels wide, not Elder Joradn's twelve letters"
 xv_note "the elder speaks: box around ($bx,$by), title $width pixels wide"
 
@@ -131,8 +108,7 @@ done
 cp "$XV_TMP/gift.png" "$XV_SHOTS/gift.png"
 [ -n "$gift" ] || xv_fail "no green treasure box at (320,190) after the elder's lines (rgb $r,$g,$b, $yellow title pixels)"
 # "Treasure!": nine letters.
-wide=$("$XV_CONVERT" "$XV_SHOTS/gift.png" -crop 120x10+225+145 +repage -alpha off -fill black +opaque "rgb(255,255,0)" -format %@ info:)
-width=${wide%%x*}
+width=$(xv_text_width "$XV_SHOTS/gift.png" 255,255,0 120x10+225+145)
 [ "$width" -gt 64 ] && [ "$width" -le 72 ] || xv_fail "the gift's title is $width pixels wide, not Treasure!'s nine letters"
 xv_note "the gift: a green box (rgb $r,$g,$b) titled with nine letters"
 echo "PASS: test_story"

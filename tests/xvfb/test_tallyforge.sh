@@ -33,17 +33,13 @@ expect_bytes "$tables/tally_mg.csv" \
     "01 00 01 78 01 00 00 01 00 01 79 01 00 00 01 00 00 01 00 01 37"
 
 # The listing: two entries 30 pixels apart, the closing line in red at (300, 0).
-red_line() {
-    "$XV_CONVERT" "$1" -crop 300x8+300+0 -format '%c' histogram:info: | grep -q '(255,0,0)'
-}
+red_line() { xv_has_colour "$1" 255,0,0 1 300x8+300+0; }
 xv_poll 60 "no red 'Done processing' line at (300, 0)" red_line
 cp "$XV_SHOT" "$XV_SHOTS/tallyforge.png"
 for row in 0 10 30 40; do
-    "$XV_CONVERT" "$XV_SHOTS/tallyforge.png" -crop 200x8+0+$row -format '%c' histogram:info: |
-        grep -q '(255,255,255)' || xv_fail "no white listing text at y $row"
+    xv_has_colour "$XV_SHOTS/tallyforge.png" 255,255,255 1 200x8+0+$row || xv_fail "no white listing text at y $row"
 done
-"$XV_CONVERT" "$XV_SHOTS/tallyforge.png" -crop 200x8+0+60 -format '%c' histogram:info: |
-    grep -q '(255,255,255)' && xv_fail "a third listing entry at y 60"
+xv_has_colour "$XV_SHOTS/tallyforge.png" 255,255,255 1 200x8+0+60 && xv_fail "a third listing entry at y 60"
 
 kill -0 "$XV_GAME_PID" 2>/dev/null || xv_fail "Tallyforge ended before Esc"
 xv_hold_key Escape 0.3

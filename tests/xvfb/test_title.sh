@@ -47,11 +47,7 @@ cp "$XV_SHOT" "$shot"
 grey=$(xv_count_colour "$shot" 50,50,50)
 [ "$grey" -gt 150000 ] || xv_fail "only $grey pixels of the grey (50,50,50) title screen"
 # Snow: translucent white flakes are neutral greys lighter than the screen.
-flakes=$("$XV_CONVERT" "$shot" -crop 640x440+0+0 +repage -alpha off -format %c histogram:info:- |
-    awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
-           gsub(/ /, "", key); split(key, c, ",")
-           count = $1; sub(":", "", count)
-           if (c[1] == c[2] && c[2] == c[3] && c[1] > 60) n += count } END { print n + 0 }')
+flakes=$(xv_count_greys "$shot" 640x440+0+0 60)
 [ "$flakes" -gt 500 ] || xv_fail "no snow: $flakes light grey pixels"
 described=$(xv_count_colour "$shot" 255,250,250 636x8+2+442)
 [ "$described" -gt 100 ] || xv_fail "no description on y 450 ($described letter pixels)"

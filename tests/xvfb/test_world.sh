@@ -12,17 +12,7 @@ xv_init "$1" "$2"
 # or person uses, so that the leader can be found on the screen.
 game=$(xv_copy_game_dir)
 leader_colour=0,255,255
-/usr/bin/python3 - "$game/data/images/caspar.bmp" <<'PY' || xv_fail "cannot write the leader's sheet"
-import sys
-from PIL import Image
-sheet = Image.new("RGB", (72, 128), (255, 0, 255))
-for row in range(4):
-    for col in range(3):
-        for y in range(row * 32 + 2, row * 32 + 32):
-            for x in range(col * 24 + 4, col * 24 + 20):
-                sheet.putpixel((x, y), (0, 255, 255))
-sheet.save(sys.argv[1])
-PY
+xv_paint_sheets "$game/data/images" caspar=$leader_colour
 
 # A saved game standing in the hills just below the cavern's mouth
 # (tile 27, 6), otherwise the new game's party.
@@ -31,15 +21,7 @@ xv_save_at "$game" ./data/areas/hills.dat 27 6
 # leader_at <shot>: prints "x y", the leader sprite's top-left corner on the
 # screen (the sheet's frames are filled from (4, 2) to (19, 31)); nothing
 # when the leader is not on the screen.
-leader_at() {
-    local box
-    box=$("$XV_CONVERT" "$1" -alpha off -fill black +opaque "rgb($leader_colour)" -format %@ info: 2>/dev/null)
-    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-    [ "$w" -ge 10 ] && [ "$h" -ge 10 ] || return 0
-    # Measured from the bottom edge: the area title's underline may cross the top.
-    echo "$((x - 4)) $((y + h - 32))"
-}
+leader_at() { xv_figure_at "$1" "$leader_colour"; }
 
 # shot_leader <name>: LX LY of the leader once it stands still (the same
 # place in two screenshots one after the other); the last one is kept.
@@ -103,13 +85,8 @@ stop_game
 start_from 255
 xv_hold_key Down 0.3
 xv_hold_key Left 0.7
-for attempt in 1 2 3 4 5; do
-    shot_leader hanna_column
-    error=$((LX - 300))
-    [ $(((LX + 12) / 16)) -eq 19 ] && break
-    if [ "$error" -gt 0 ]; then xv_hold_key Left "$(awk -v e="$error" 'BEGIN { printf "%.3f", e / 120 }')"
-    else xv_hold_key Right "$(awk -v e="$error" 'BEGIN { printf "%.3f", -e / 120 }')"; fi
-done
+leader_x() { shot_leader hanna_column; XV_AT=$LX; }
+xv_line_up leader_x 300 7 Left Right
 [ $(((LX + 12) / 16)) -eq 19 ] || xv_fail "could not line the leader up under Hanna (x $LX)"
 xv_hold_key Up 1
 shot_leader hanna_wall
@@ -134,8 +111,7 @@ frame=$(xv_pixel "$shot" 204 124)
 [ "$white" -gt 50 ] || xv_fail "no text in the message box ($white white pixels)"
 [ "$frame" = "255,255,255" ] || xv_fail "no white frame at the box's corner (204,124): $frame"
 # "Hanna": five letters, wider than four and narrower than six.
-wide=$("$XV_CONVERT" "$shot" -crop 120x10+206+127 +repage -alpha off -fill black +opaque "rgb(255,255,0)" -format %@ info:)
-width=${wide%%x*}
+width=$(xv_text_width "$shot" 255,255,0 120x10+206+127)
 [ "$width" -gt 32 ] && [ "$width" -le 40 ] || xv_fail "the title is $width pixels wide, not the five letters of Hanna"
 xv_note "Hanna talks: $yellow name pixels ($width wide), $white text pixels"
 # Enter pages on to the end and closes the box (text shows only while the
@@ -186,10 +162,7 @@ xv_hold_key Up 0.8
 cavern_title() {
     [ -n "$(leader_at "$1")" ] || return 1
     local letters
-    letters=$("$XV_CONVERT" "$1" -crop 8x8+300+232 +repage -alpha off -format %c histogram:info:- |
-        awk '{ key = substr($0, index($0, "(") + 1); key = substr(key, 1, index(key, ")") - 1)
-               gsub(/ /, "", key); split(key, c, ","); count = $1; sub(":", "", count)
-               if (c[1] == c[2] && c[2] == c[3] && c[1] > 120) n += count } END { print n + 0 }')
+    letters=$(xv_count_greys "$1" 8x8+300+232 120)
     [ "$letters" -ge 4 ] && [ "$(xv_title_underline "$1")" -gt 150 ]
 }
 xv_poll 30 "no cavern title after walking into the cave" cavern_title
