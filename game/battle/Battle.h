@@ -52,6 +52,9 @@ public:
     int xpReward = 0;
     int gpReward = 0;
     bool finished = false;
+    // A battle a scene starts cannot be escaped: the scene goes on after it
+    // as if it had been won.
+    bool escapable = true;
     // The reward box closes on an Enter pressed after the victory: one still
     // held from the tutorial or a confirmed target must be let go first.
     bool enterUpSinceVictory = false;
@@ -74,6 +77,8 @@ public:
     // Input (also the commands the battle performs for the active member).
     void handleInput();
     void escape();
+    // Escape as the E key asks for it: refused in a battle that cannot be escaped.
+    void tryEscape();
     void tauntAll(Character* member);
     void moveTargetLeft();
     void moveTargetRight();

@@ -7,6 +7,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
+#include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 
@@ -14,6 +15,7 @@ namespace {
 const int chooseTargetDelay = 10;
 const int actionDelay = 15;
 const int shortDelay = 5;
+const int noEscapeTicks = 60;
 }  // namespace
 
 void Battle::handleInput() {
@@ -105,12 +107,22 @@ void Battle::handleCommandKeys() {
         return;
     }
     if (key[KEY_E]) {
-        escape();
-        endCommand(actionDelay);
+        tryEscape();
         return;
     }
     if (key[KEY_LEFT]) handMenuLeft();
     if (key[KEY_RIGHT]) handMenuRight();
+}
+
+// Where there is no escape the member keeps the turn and the bars go on.
+void Battle::tryEscape() {
+    if (!escapable) {
+        activeMember->showPopUp(0, "No escape!", colour::white, noEscapeTicks);
+        inputDelay = actionDelay;
+        return;
+    }
+    escape();
+    endCommand(actionDelay);
 }
 
 void Battle::tauntAll(Character* member) {
