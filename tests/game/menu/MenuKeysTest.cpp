@@ -2,6 +2,7 @@
 
 #include "MenuFixture.h"
 #include "game/menu/MessageBox.h"
+#include "game/shell/Config.h"
 
 namespace {
 
@@ -205,10 +206,22 @@ TEST_F(MenuKeys, PartyLeaderKeyNeverPromotesAMemberWhoIsDown) {
     EXPECT_EQ(melchior, party.leader);
 }
 
-TEST_F(MenuKeys, QAsksBeforeQuittingEscReturnsToTheGameAndLevelKeyRaisesTheShownMember) {
+// L gives a free level only as a testing aid that config.ini switches on.
+TEST_F(MenuKeys, LevelKeyRaisesTheShownMemberOnlyWithDebugKeys) {
+    press(KEY_L);
+    EXPECT_EQ(1, caspar->level()) << "no configuration at all";
+    Config config;
+    game.config = &config;
+    press(KEY_L);
+    EXPECT_EQ(1, caspar->level()) << "a player's configuration";
+    config.debugKeys = true;
     press(KEY_L);
     EXPECT_EQ(2, caspar->level());
     EXPECT_EQ(10, menu->inputDelay);
+    game.config = nullptr;
+}
+
+TEST_F(MenuKeys, QAsksBeforeQuittingAndEscReturnsToTheGame) {
     press(KEY_Q);
     EXPECT_FALSE(game.quitRequested) << "Q only asks";
     EXPECT_EQ(QuitPrompt, menu->mode);
