@@ -66,6 +66,27 @@ TEST_F(MenuKeys, UsingTheLastCopyRemovesTheLineAndEmptiesQuickSlotsOnTheSameTick
     EXPECT_EQ(0, menu->tabs[0].count);
 }
 
+// Using the first copy of a stack keeps every line in its place, also when
+// the list is opened again: the same keys pick the same item.
+TEST_F(MenuKeys, StacksKeepTheirPlaceWhenOneIsUsed) {
+    Item* herb = item(1, Consumable, "Herb");
+    herb->bonuses->hp = 5;
+    Item* ether = item(4, Consumable, "Ether");
+    carry(herb);
+    carry(ether);
+    carry(herb);
+    caspar->stats->hp = 20;
+    press(KEY_I);
+    press(KEY_ENTER);
+    press(KEY_ENTER);
+    ASSERT_EQ(1, party.count(herb));
+    EXPECT_EQ((std::vector<Item*>{herb, ether}), menu->listItems);
+    press(KEY_R);
+    press(KEY_I);
+    EXPECT_EQ((std::vector<Item*>{herb, ether}), menu->listItems);
+    EXPECT_EQ(herb, menu->selectedItem);
+}
+
 // A held Enter spends one item: a tap lasts several ticks.
 TEST_F(MenuKeys, HoldingEnterUsesOneItemPerPress) {
     Item* herb = item(1, Consumable, "Herb");
