@@ -11,7 +11,6 @@
 #include "game/party/SaturatingSum.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Bitmaps.h"
-#include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 
 const char* backgroundPathFor(int areaIndex) {
@@ -91,5 +90,4 @@ Battle::~Battle() {
             member->sprite.y = savedLeaderY;
         }
     }
-    delete banner;
 }

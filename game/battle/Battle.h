@@ -9,7 +9,6 @@
 
 class Character;
 class Item;
-class FloatingText;
 class Monster;
 class Party;
 
@@ -48,15 +47,22 @@ public:
     std::vector<Monster*> monsters;  // owned
     int phase = Command;
     int pendingCommand = NoCommand;
-    FloatingText* banner = nullptr;  // owned
     int xpReward = 0;
     int gpReward = 0;
+    // What the victory gave: the members standing then, each with this share.
+    std::vector<Character*> rewardedMembers;
+    int xpShare = 0;
     bool finished = false;
-    // The reward box closes on an Enter pressed after the victory: one still
-    // held from the tutorial or a confirmed target must be let go first.
-    bool enterUpSinceVictory = false;
+    // A battle a scene starts cannot be escaped: the scene goes on after it
+    // as if it had been won.
+    bool escapable = true;
+    // The box of a member who fell is closing: nobody gets the menu until it
+    // has closed.
+    bool boxClosing = false;
     int tutorialAlpha = 0;
     // Items in battle: the list's cursor, the item chosen and who takes it.
+    // The presses also close the reward box, which takes only a press made
+    // after the victory.
     KeyPresses presses;
     int itemCursor = 0;
     Item* chosenItem = nullptr;
@@ -74,6 +80,8 @@ public:
     // Input (also the commands the battle performs for the active member).
     void handleInput();
     void escape();
+    // Escape as the E key asks for it: refused in a battle that cannot be escaped.
+    void tryEscape();
     void tauntAll(Character* member);
     void moveTargetLeft();
     void moveTargetRight();
@@ -96,8 +104,9 @@ private:
     void removeMonster(int index);
     void checkVictory();
     void leaveDownMember();
-    void handleTargetKeys();
+    bool handleTargetKeys();
     void handleCommandKeys();
+    bool handleActionKeys();
     void finishTargetedCommand();
     void moveTarget(int side);
     void handleItemListKeys();
@@ -112,6 +121,7 @@ private:
     void drawRewardBox(BITMAP* bitmap);
     void drawTutorial(BITMAP* bitmap);
     void drawItemBox(BITMAP* bitmap, int left);
+    void drawItemTakerMarker(BITMAP* bitmap);
 };
 
 // The background picture of a battle in the given area.

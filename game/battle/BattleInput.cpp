@@ -7,6 +7,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
+#include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 
@@ -14,12 +15,12 @@ namespace {
 const int chooseTargetDelay = 10;
 const int actionDelay = 15;
 const int shortDelay = 5;
+const int noEscapeTicks = 60;
 }  // namespace
 
 void Battle::handleInput() {
     presses.poll(tickCounter);
-    if (phase == Victory && !key[KEY_ENTER]) enterUpSinceVictory = true;
-    if (phase == Victory && key[KEY_ENTER] && enterUpSinceVictory) finished = true;
+    if (phase == Victory && presses.take(KEY_ENTER)) finished = true;
     if (phase == Tutorial && key[KEY_ENTER]) {
         phase = Command;
         game.tutorialPending = false;
@@ -28,42 +29,51 @@ void Battle::handleInput() {
     if (std::abs(tickCounter - lastInputTick) <= inputDelay) return;
     inputDelay = 0;
     lastInputTick = tickCounter;
-    if (phase == Target) handleTargetKeys();
+    // A cancelled target choice goes on to the command keys in the same tick.
+    if (phase == Target && handleTargetKeys()) return;
     if (phase == ItemChoice) handleItemListKeys();
     if (phase == UserChoice) handleItemUserKeys();
-    // A confirmed Attack or Special has spent the turn; a cancel goes on
-    // to the command keys in the same tick.
     if (phase == Command && activeMember) handleCommandKeys();
 }
 
-void Battle::handleTargetKeys() {
-    if (key[KEY_Q] || key[KEY_ESC]) {
+// The command box stays open while a target is chosen, and each of its keys
+// still answers: A or S strikes (or switches between Attack and Special),
+// T, I, D and E leave the target for their own command. False when the
+// choice was cancelled with nothing else done.
+bool Battle::handleTargetKeys() {
+    if (presses.held(KEY_Q) || presses.held(KEY_ESC)) {
         pendingCommand = NoCommand;
         phase = Command;
-        return;
+        return false;
+    }
+    if (presses.held(KEY_T) || presses.held(KEY_I) || presses.held(KEY_D) || presses.held(KEY_E)) {
+        pendingCommand = NoCommand;
+        phase = Command;
+        handleActionKeys();
+        return true;
     }
     // The target is confirmed by a new press: the A or S that chose the
     // command, held a moment too long, must not strike as well.
     bool confirm = presses.take(KEY_ENTER);
-    bool again = presses.take(pendingCommand == AttackCommand ? KEY_A : KEY_S);
-    if (pendingCommand == AttackCommand && (again || confirm)) {
-        activeMember->attack(target);
+    bool attack = presses.take(KEY_A);
+    bool special = presses.take(KEY_S);
+    if (pendingCommand == AttackCommand && special && !attack) pendingCommand = SpecialCommand;
+    else if (pendingCommand == SpecialCommand && attack && !special) pendingCommand = AttackCommand;
+    else if (confirm || attack || special) {
+        if (pendingCommand == AttackCommand) activeMember->attack(target);
+        if (pendingCommand == SpecialCommand) activeMember->special(target);
         finishTargetedCommand();
-        return;
+        return true;
     }
-    if (pendingCommand == SpecialCommand && (again || confirm)) {
-        activeMember->special(target);
-        finishTargetedCommand();
-        return;
-    }
-    if (key[KEY_LEFT]) {
+    if (presses.held(KEY_LEFT)) {
         moveTargetLeft();
         inputDelay = shortDelay;
     }
-    if (key[KEY_RIGHT]) {
+    if (presses.held(KEY_RIGHT)) {
         moveTargetRight();
         inputDelay = shortDelay;
     }
+    return true;
 }
 
 void Battle::finishTargetedCommand() {
@@ -82,35 +92,51 @@ void Battle::endCommand(int delay) {
 // Only the first command key held acts: a choice leaves the command list
 // (target selection, or the member's turn spent) for the keys after it.
 void Battle::handleCommandKeys() {
-    if (key[KEY_A] || key[KEY_S]) {
-        pendingCommand = key[KEY_A] ? AttackCommand : SpecialCommand;
+    if (presses.held(KEY_A) || presses.held(KEY_S)) {
+        pendingCommand = presses.held(KEY_A) ? AttackCommand : SpecialCommand;
         phase = Target;
         inputDelay = chooseTargetDelay;
         presses.forget();
         return;
     }
-    if (key[KEY_T]) {
+    if (handleActionKeys()) return;
+    if (presses.held(KEY_LEFT)) handMenuLeft();
+    if (presses.held(KEY_RIGHT)) handMenuRight();
+}
+
+// Taunt, Item, Defend and Escape: true when one of them was pressed.
+bool Battle::handleActionKeys() {
+    if (presses.held(KEY_T)) {
         tauntAll(activeMember);
         endCommand(actionDelay);
-        return;
+        return true;
     }
-    if (key[KEY_I]) {
+    if (presses.held(KEY_I)) {
         openItems();
         inputDelay = chooseTargetDelay;
-        return;
+        return true;
     }
-    if (key[KEY_D]) {
+    if (presses.held(KEY_D)) {
         activeMember->defend();
         endCommand(actionDelay);
+        return true;
+    }
+    if (presses.held(KEY_E)) {
+        tryEscape();
+        return true;
+    }
+    return false;
+}
+
+// Where there is no escape the member keeps the turn and the bars go on.
+void Battle::tryEscape() {
+    if (!escapable) {
+        activeMember->showPopUp(0, "No escape!", colour::white, noEscapeTicks);
+        inputDelay = actionDelay;
         return;
     }
-    if (key[KEY_E]) {
-        escape();
-        endCommand(actionDelay);
-        return;
-    }
-    if (key[KEY_LEFT]) handMenuLeft();
-    if (key[KEY_RIGHT]) handMenuRight();
+    escape();
+    endCommand(actionDelay);
 }
 
 void Battle::tauntAll(Character* member) {

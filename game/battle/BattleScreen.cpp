@@ -11,7 +11,6 @@
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Colours.h"
-#include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 
 namespace {
@@ -54,21 +53,23 @@ void Battle::draw(BITMAP* bitmap) {
         int firstLeft = screenWidth() / 2 - (count * panelWidth) / 2;
         for (int i = 0; i < count; ++i) drawPanel(bitmap, party->members[i], firstLeft + panelWidth * i);
     }
-    if (phase == UserChoice && itemUser && party) {
-        int count = static_cast<int>(party->members.size());
-        int firstLeft = screenWidth() / 2 - (count * panelWidth) / 2;
-        for (int i = 0; i < count; ++i) {
-            if (party->members[i] != itemUser) continue;
-            int left = firstLeft + panelWidth * i;
-            rect(bitmap, left, panelTop, left + panelWidth, panelBottom, colour::yellow);
-            rect(bitmap, left + 1, panelTop + 1, left + panelWidth - 1, panelBottom - 1, colour::yellow);
-        }
-    }
+    drawItemTakerMarker(bitmap);
     if (phase == Victory) drawRewardBox(bitmap);
-    if (tutorialAlpha > 0) {
-        drawTutorial(bitmap);
-    } else if (banner) {
-        banner->draw(bitmap);
+    if (tutorialAlpha > 0) drawTutorial(bitmap);
+}
+
+// Whoever would take the item has a yellow frame at every step of choosing
+// it: the active member while the item is picked, then the member chosen.
+void Battle::drawItemTakerMarker(BITMAP* bitmap) {
+    const Character* taker = phase == UserChoice ? itemUser : (phase == ItemChoice ? activeMember : nullptr);
+    if (!taker || !party) return;
+    int count = static_cast<int>(party->members.size());
+    int firstLeft = screenWidth() / 2 - (count * panelWidth) / 2;
+    for (int i = 0; i < count; ++i) {
+        if (party->members[i] != taker) continue;
+        int left = firstLeft + panelWidth * i;
+        rect(bitmap, left, panelTop, left + panelWidth, panelBottom, colour::yellow);
+        rect(bitmap, left + 1, panelTop + 1, left + panelWidth - 1, panelBottom - 1, colour::yellow);
     }
 }
 
@@ -131,7 +132,13 @@ void Battle::drawRewardBox(BITMAP* bitmap) {
     solid_mode();
     battleShadowText(bitmap, cx - 95, cy - 40, colour::yellow, "Rewards:");
     battleShadowText(bitmap, cx - 90, cy - 30, colour::white, "GP:   %d", gpReward);
-    battleShadowText(bitmap, cx - 90, cy - 20, colour::white, "XP:   %d", xpReward);
+    // Each member standing at the victory, with the share he got.
+    int y = cy - 20;
+    for (const Character* member : rewardedMembers) {
+        battleShadowText(bitmap, cx - 90, y, colour::white, "%s", member->stats->name);
+        battleShadowText(bitmap, cx + 5, y, colour::white, "XP:   %d", xpShare);
+        y += 10;
+    }
     battleShadowText(bitmap, cx - 95, cy + 40, colour::yellow, "Press Enter to continue.");
 }
 

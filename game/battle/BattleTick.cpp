@@ -1,6 +1,5 @@
 // One battle tick: input, animations, the party, the monsters, victory.
 #include <cstdlib>
-#include <cstring>
 
 #include "game/battle/Battle.h"
 #include "game/battle/BattleMusic.h"
@@ -8,26 +7,19 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
-#include "game/shell/Colours.h"
-#include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 
 namespace {
-const char* const victoryBannerText = "  Congratulations  ";
 const int openMenuHeight = 100;
+// A closing box stops two pixels short of its target of 0.
+const int closedMenuHeight = 2;
 }  // namespace
 
 void Battle::update() {
     handleInput();
-    if (game.tutorialPending) return;
-    if (banner) {
-        banner->update();
-        if (!banner->isAlive()) {
-            delete banner;
-            banner = nullptr;
-        }
-    }
+    // Time stands still while the tutorial's text is shown.
+    if (phase == Tutorial || game.tutorialPending) return;
     stepAnimations();
     if (party) party->replaceDownLeader();
     updateMembers();
@@ -44,6 +36,7 @@ void Battle::stepAnimations() {
     if (tutorialAlpha > 0) tutorialAlpha -= 2;
     if (menuHeight < menuTarget - 2) menuHeight += 2;
     if (menuHeight > menuTarget + 2) menuHeight -= 2;
+    if (boxClosing && menuHeight <= closedMenuHeight) boxClosing = false;
 }
 
 // The first ready member in party order gets the menu; others wait.
@@ -51,7 +44,7 @@ void Battle::updateMembers() {
     if (!party) return;
     for (Character* member : party->members) {
         member->tickUpdate();
-        if (!activeMember && member->isReady() && phase != Victory) {
+        if (!activeMember && !boxClosing && member->isReady() && phase != Victory) {
             activeMember = member;
             menuTarget = openMenuHeight;
         }
@@ -82,28 +75,32 @@ void Battle::removeMonster(int index) {
 void Battle::checkVictory() {
     if (!monsters.empty() || phase == Victory) return;
     phase = Victory;
-    enterUpSinceVictory = !key[KEY_ENTER];
+    presses.ignoreHeld();
     if (party) {
-        party->shareXp(xpReward);
+        for (Character* member : party->members)
+            if (!member->isDown()) rewardedMembers.push_back(member);
+        xpShare = party->shareXp(xpReward);
         party->addGold(gpReward);
     }
     stopMusic();
     freeMusic(music);
     music = load_midi("./data/music/victory.mid");
     playLoopingMusic(music);
-    delete banner;
-    banner = new FloatingText();
-    int left = screenWidth() / 2 - static_cast<int>(strlen(victoryBannerText)) * 8 / 2;
-    banner->init(left, screenHeight() / 2 + 16, victoryBannerText, colour::yellow, colour::black, 0);
     if (party) {
         for (Character* member : party->members) member->clearBattleStates();
     }
 }
 
+// The fallen member's box closes with whatever it was asking; keys held for
+// it must be let go before they act for the next member.
 void Battle::leaveDownMember() {
-    if (activeMember && activeMember->isDown()) {
-        activeMember = nullptr;
-        menuTarget = 0;
-        phase = Command;
-    }
+    if (!activeMember || !activeMember->isDown()) return;
+    activeMember = nullptr;
+    menuTarget = 0;
+    boxClosing = true;
+    if (phase != Victory) phase = Command;
+    pendingCommand = NoCommand;
+    chosenItem = nullptr;
+    itemUser = nullptr;
+    presses.ignoreHeld();
 }

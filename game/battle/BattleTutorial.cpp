@@ -42,10 +42,13 @@ std::vector<TutorialLine> tutorialLines() {
 }
 }  // namespace
 
+// The text is shown only while time stands still for it; once Enter has
+// started the battle, only the darkening fades away.
 void Battle::drawTutorial(BITMAP* bitmap) {
     clear_to_color(overlay, colour::black);
     set_trans_blender(0, 0, 0, tutorialAlpha);
     draw_trans_sprite(bitmap, overlay, 0, 0);
+    if (phase != Tutorial) return;
     drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
     rectfill(bitmap, 58, 75, 582, 275, colour::darkBlue);
     solid_mode();

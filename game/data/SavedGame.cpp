@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/Catalogue.h"
 #include "game/data/Item.h"
 #include "game/data/SavedGameRecord.h"
 #include "game/menu/GameMenu.h"
@@ -49,7 +50,10 @@ SavedGameRecord currentGame() {
     if (const Party* party = game.party) {
         record.gold = party->gold;
         record.leaderIndex = party->leaderIndex();
-        for (const Character* member : party->members) record.members.push_back(savedMember(*member));
+        for (const Character* member : party->members) {
+            record.members.push_back(savedMember(*member));
+            for (int slot = 0; slot < 3; ++slot) record.quickItemIds.push_back(idOf(member->quickItem(slot)));
+        }
         for (const auto* list : {&party->consumables, &party->weapons, &party->armourPieces})
             for (const Item* item : *list) record.itemIds.push_back(idOf(item));
     }
@@ -92,11 +96,18 @@ Character* newMember(const SavedMember& saved) {
     return member;
 }
 
+// Three slots a member, in member order; an older save has none.
+void restoreQuickItems(const std::vector<int>& ids, Party& party) {
+    for (size_t i = 0; i < ids.size() && i / 3 < party.members.size(); ++i)
+        if (ids[i] != 0) party.members[i / 3]->setQuickItem(static_cast<int>(i % 3), findItem(ids[i]));
+}
+
 void restoreParty(const SavedGameRecord& record, Party& party) {
     party.addGold(record.gold);
     for (const SavedMember& saved : record.members) party.addMember(newMember(saved));
     for (int id : record.itemIds) party.addById(id);
     party.setLeaderByIndex(record.leaderIndex);
+    restoreQuickItems(record.quickItemIds, party);
 }
 
 // The progress of the story is the file's alone: a new game after a game

@@ -91,6 +91,8 @@ void readSection(FieldReader& in, const std::string& tag, SavedGameRecord& recor
         readList(in, record.openedChests);
     } else if (tag == "SCENES") {
         readScenes(in, record.startedScenes);
+    } else if (tag == "QUICK") {
+        readList(in, record.quickItemIds);
     }
     // Any other tag stands alone: the next field is the next tag.
 }
@@ -110,6 +112,7 @@ std::string savedGameRecordBytes(const SavedGameRecord& record) {
     putInt(out, record.storyStage);
     putList(out, "CHESTS", record.openedChests);
     putScenes(out, record.startedScenes);
+    putList(out, "QUICK", record.quickItemIds);
     return out;
 }
 

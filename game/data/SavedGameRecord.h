@@ -7,8 +7,9 @@
 #include <vector>
 
 // The saved-game file as plain data: a head, then tagged sections. Older
-// files end after "ITEMS"; the story sections came later and a reader that
-// does not know a tag skips it, so both kinds read everywhere.
+// files end after "ITEMS" or "SCENES"; the story and quick-item sections came
+// later and a reader that does not know a tag skips it (a section of numbers
+// only reads as a run of unknown tags), so every kind reads everywhere.
 struct SavedMember {
     std::string spriteFile;
     std::string name;
@@ -30,10 +31,11 @@ struct SavedGameRecord {
     int storyStage = 0;                      // "STORY"
     std::vector<int> openedChests;           // "CHESTS"
     std::vector<std::pair<std::string, int>> startedScenes;  // "SCENES": scene, stage it began at
+    std::vector<int> quickItemIds;           // "QUICK": three per member in member order; 0 = empty
 };
 
 // The bytes of the record, sections in the order PLAYER..., BATTLE, ITEMS,
-// STORY, CHESTS, SCENES.
+// STORY, CHESTS, SCENES, QUICK.
 std::string savedGameRecordBytes(const SavedGameRecord& record);
 // Reads a whole file into the record. False when the file was cut short:
 // the head or a section ended before its last field.

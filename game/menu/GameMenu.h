@@ -48,6 +48,7 @@ public:
     // before the mode last changed are dropped.
     KeyPresses presses;
     MenuMode pressesMode = MainMenu;
+    int pressesState = 0;  // the game state at the last update
     // A short notice shown in the info box instead of the description, and the tick it appeared.
     std::string notice;
     int noticeTick = 0;
@@ -106,6 +107,7 @@ private:
     void startTabs(MenuMode after, int tabCount);
     void moveListCursor();
     void dropStalePresses();
+    void noteStateChange();
     void returnToMap();
 
     // Drawing.

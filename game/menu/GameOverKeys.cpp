@@ -2,9 +2,10 @@
 
 #include "game/shell/Game.h"
 
-// Enter leaves the game-over screen through a fade to the title menu.
+// Enter leaves the game-over screen through a fade to the title menu: a new
+// press, not one still held from the battle that was lost.
 void GameMenu::readGameOverKeys() {
-    if (!key[KEY_ENTER]) return;
+    if (!presses.take(KEY_ENTER)) return;
     game.fadeDirection = FadeOut;
     game.state = GameOverFade;
 }

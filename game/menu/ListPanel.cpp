@@ -53,9 +53,10 @@ void GameMenu::drawListPanel(BITMAP* bitmap, int x0, int y0) {
 
 void GameMenu::drawListEntries(BITMAP* bitmap, int x0, int y0) const {
     const int count = static_cast<int>(listItems.size());
-    const int rows = isTradeList(mode) ? 9 : 10;
+    // As many rows as fit above the box's frame at y0 + 100, the cursor's bar
+    // included; the trade lists give one to their headings.
+    const int rows = isTradeList(mode) ? 8 : 9;
     const int headingOffset = isTradeList(mode) ? 10 : 0;
-    // Never more rows than the box holds (the trade lists give one to their heading).
     const int first = firstShownEntry(cursor, count, rows);
     for (int k = 0; k < rows && first + k < count; ++k)
         drawListEntry(bitmap, first + k, x0, y0 + 4 + 10 * k + headingOffset);

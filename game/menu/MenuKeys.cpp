@@ -7,12 +7,15 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
+#include "game/shell/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 
 namespace {
 const int listKeyDelay = 5;
 const int memberChangeDelay = 15;
+// L (a free level) is a testing aid that config.ini must switch on.
+bool debugKeysOn() { return game.config && game.config->debugKeys; }
 }  // namespace
 
 // Keys are read once more than inputDelay ticks have passed since the last read.
@@ -78,7 +81,7 @@ void GameMenu::handleMainMenu() {
         party->leader = shownCharacter;
         return;
     }
-    if (key[KEY_L] && shownCharacter) {
+    if (key[KEY_L] && shownCharacter && debugKeysOn()) {
         inputDelay = 10;
         shownCharacter->levelUp();
         return;

@@ -7,6 +7,7 @@
 #include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 
 namespace {
@@ -19,6 +20,7 @@ const int noticeTicks = 120;
 }  // namespace
 
 void GameMenu::update() {
+    noteStateChange();
     presses.poll(tickCounter);
     readKeys();
     dropStalePresses();
@@ -110,6 +112,13 @@ void stepListCursor(int& cursor, int count, bool down, bool up) {
 }
 
 void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, key[KEY_DOWN], key[KEY_UP]); }
+
+// Keys held as the game-over screen opens were meant for the battle.
+void GameMenu::noteStateChange() {
+    if (game.state == pressesState) return;
+    pressesState = game.state;
+    if (game.state == GameOver) presses.ignoreHeld();
+}
 
 // A press made on another screen (Enter that closed the save prompt, the one
 // that opened the item list) must not act on this one.

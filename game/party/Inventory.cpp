@@ -1,6 +1,7 @@
 // The party's carried items: capacity, adding, buying, selling, using and
 // equipping, and the de-duplicated views the menus list.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "game/data/Catalogue.h"
@@ -12,11 +13,13 @@
 
 namespace {
 
-// Takes out the first entry of the item and closes the gap.
+// Takes out the last entry of the item and closes the gap: a stack's first
+// entry, which gives it its place in the lists the menus show, goes last, so
+// a stack keeps its place while copies remain.
 bool removeOne(std::vector<Item*>& list, const Item* item) {
-    auto found = std::find(list.begin(), list.end(), item);
-    if (found == list.end()) return false;
-    list.erase(found);
+    auto found = std::find(list.rbegin(), list.rend(), item);
+    if (found == list.rend()) return false;
+    list.erase(std::next(found).base());
     return true;
 }
 

@@ -36,13 +36,14 @@ int Party::leaderIndex() const {
 void Party::addGold(int amount) { gold = saturatingSum(gold, amount); }
 
 // Only members standing share, and the remainder of the division is lost.
-void Party::shareXp(int amount) {
+int Party::shareXp(int amount) {
     int standing = 0;
     for (Character* member : members)
         if (!member->isDown()) ++standing;
-    if (standing == 0) return;
+    if (standing == 0) return 0;
     for (Character* member : members)
         if (!member->isDown()) member->addXp(amount / standing);
+    return amount / standing;
 }
 
 bool Party::replaceDownLeader() {

@@ -30,7 +30,8 @@ public:
     void setLeaderByIndex(int index);
     int leaderIndex() const;
     void addGold(int amount);
-    void shareXp(int amount);
+    // An equal share to each member standing; returns that share.
+    int shareXp(int amount);
 
     // Carried items and equipment.
     bool itemsFull() const;

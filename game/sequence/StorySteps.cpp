@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "game/battle/Battle.h"
 #include "game/battle/BattleStart.h"
 #include "game/data/Catalogue.h"
 #include "game/sequence/SequenceCommand.h"
@@ -14,13 +15,15 @@
 namespace sequencestep {
 
 // The scene goes on after the battle, when the game is back in the
-// sequence state; a group id no group has fights nothing.
+// sequence state, so the battle cannot be escaped; a group id no group has
+// fights nothing.
 void startBattle(SequenceCommand& command) {
     command.done = true;
     MonsterGroup* group = findMonsterGroup(command.a);
     if (!group) return;
     game.savedMusicPos = midi_pos;
     beginBattle(group, command.text.c_str());
+    if (game.battle) game.battle->escapable = false;
 }
 
 void advanceStory(SequenceCommand& command) {

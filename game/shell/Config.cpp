@@ -47,6 +47,10 @@ void readTime(Config& config) {
     config.clockSpeed = clamp(get_config_int("time", "clock_speed", 60), 5, 1000);
 }
 
+void readDebug(Config& config) {
+    config.debugKeys = ustricmp(get_config_string("debug", "keys", "FALSE"), "TRUE") == 0;
+}
+
 }  // namespace
 
 void readConfig(Config& config, const char* path) {
@@ -55,5 +59,6 @@ void readConfig(Config& config, const char* path) {
     readGraphics(config);
     readAudio(config);
     readTime(config);
+    readDebug(config);
     pop_config_state();
 }

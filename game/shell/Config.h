@@ -16,6 +16,9 @@ struct Config {
     // How many times larger a window shows the picture: 1 to 4, or 0 for the
     // largest that fits the desktop (resolved when the screen opens).
     int scale = 1;
+    // Testing aids such as the menu's L (a level for the shown member); off
+    // unless [debug] keys = TRUE, so a player never meets them.
+    bool debugKeys = false;
 };
 
 // Reads config.ini (a missing file or key gives the defaults) into the record.

@@ -3,6 +3,7 @@
 void KeyPresses::poll(int tick) {
     for (int code = 0; code < KEY_MAX; ++code) {
         const bool held = key[code] != 0;
+        if (!held) ignored[code] = false;
         if (held && !down[code]) {
             waiting[code] = true;
             downSince[code] = tick;
@@ -28,4 +29,16 @@ bool KeyPresses::takeRepeating(int code, int tick) {
 
 void KeyPresses::forget() {
     for (int code = 0; code < KEY_MAX; ++code) waiting[code] = false;
+}
+
+void KeyPresses::ignoreHeld() {
+    for (int code = 0; code < KEY_MAX; ++code) {
+        waiting[code] = false;
+        down[code] = key[code] != 0;
+        ignored[code] = down[code];
+    }
+}
+
+bool KeyPresses::held(int code) const {
+    return code >= 0 && code < KEY_MAX && down[code] && !ignored[code];
 }

@@ -21,10 +21,16 @@ public:
     // Drops the presses not taken yet (a new screen starts with none); keys
     // still held must be released before they count again.
     void forget();
+    // Drops the presses not taken yet and ignores every key held now until it
+    // is let go: keys meant for a box that has closed must not act on the next.
+    void ignoreHeld();
+    // The key is held, and was not held at the last ignoreHeld.
+    bool held(int code) const;
 
 private:
     bool down[KEY_MAX] = {};
     bool waiting[KEY_MAX] = {};
     int downSince[KEY_MAX] = {};
     int lastRepeat[KEY_MAX] = {};
+    bool ignored[KEY_MAX] = {};
 };

@@ -206,7 +206,9 @@ void Pilot::goOverToTitle() {
     tickUntilStateIs(GameOver, 60 * 20, "the game-over screen never shows");
     for (int i = 0; i < 60 * 20 && game.state != TitleMenu; ++i) {
         session_.releaseKeys();
-        key[KEY_ENTER] = game.state == GameOver;
+        // Presses, as a person makes them: the screen ignores a key held
+        // since before it opened.
+        key[KEY_ENTER] = game.state == GameOver && i % 2;
         session_.tick();
     }
     session_.releaseKeys();

@@ -176,4 +176,71 @@ TEST_F(BattleItems, ListIsDrawnInTheCommandBoxAndTheChosenPanelIsFramed) {
     destroy_bitmap(bitmap);
 }
 
+// Using the first copy of a stack leaves the list as it was: the same keys
+// pick the same item next time.
+TEST_F(BattleItems, StacksKeepTheirPlaceWhenOneIsUsed) {
+    party->consumables = {herb.get(), water.get(), herb.get()};
+    melchior->stats->hp = 5;
+    press(KEY_I);
+    press(KEY_ENTER);
+    press(KEY_RIGHT);
+    press(KEY_ENTER);
+    ASSERT_EQ(1, party->count(herb.get()));
+    EXPECT_EQ((std::vector<Item*>{herb.get(), water.get()}), battle->battleItems());
+}
+
+// A member who falls with his item list open loses the box: it closes before
+// anyone else gets the menu, and the keys held for it (here Right, choosing
+// who takes the herb) act for the next member only once let go.
+TEST_F(BattleItems, AFallenMembersBoxClosesAndHeldKeysWaitForRelease) {
+    press(KEY_I);
+    press(KEY_ENTER);
+    ASSERT_EQ(UserChoice, battle->phase);
+    melchior->stats->timeBar = 100.0f;
+    balthasar->stats->timeBar = 100.0f;
+    holdKey(KEY_RIGHT);
+    tick();
+    caspar->stats->hp = 0;
+    tick();
+    EXPECT_EQ(nullptr, battle->activeMember);
+    EXPECT_EQ(Command, battle->phase);
+    EXPECT_EQ(nullptr, battle->chosenItem);
+    EXPECT_EQ(nullptr, battle->itemUser);
+    int ticks = 0;
+    while (battle->menuHeight > 2 && ticks < 200) {
+        EXPECT_EQ(nullptr, battle->activeMember) << "the box is still closing, height " << battle->menuHeight;
+        tick();
+        ++ticks;
+    }
+    tick();
+    EXPECT_EQ(melchior, battle->activeMember);
+    tick(40);
+    EXPECT_EQ(melchior, battle->activeMember) << "the Right held for Caspar's list";
+    EXPECT_EQ(Command, battle->phase);
+    releaseKeys();
+    tick();
+    press(KEY_RIGHT, 1);
+    EXPECT_EQ(balthasar, battle->activeMember) << "a new press hands the menu on";
+}
+
+// Whoever would take the item is marked in yellow at every step: the active
+// member while the item is chosen, then the member chosen with Left/Right.
+TEST_F(BattleItems, WhoTakesTheItemIsAlwaysMarked) {
+    BITMAP* bitmap = create_bitmap(640, 480);
+    auto marked = [&](int panelLeft) {
+        clear_to_color(bitmap, colour::black);
+        battle->draw(bitmap);
+        return getpixel(bitmap, panelLeft + 1, 400) == colour::yellow;
+    };
+    press(KEY_I);
+    EXPECT_TRUE(marked(50)) << "Caspar, while the item is chosen";
+    press(KEY_ENTER);
+    EXPECT_TRUE(marked(50)) << "Caspar, offered first";
+    EXPECT_FALSE(marked(230));
+    press(KEY_RIGHT);
+    EXPECT_TRUE(marked(230)) << "Melchior";
+    EXPECT_FALSE(marked(50));
+    destroy_bitmap(bitmap);
+}
+
 }  // namespace

@@ -165,10 +165,11 @@ TEST_P(VictoryShare, StandingMembersShareTheExperienceAndThePartyGetsTheGold) {
     EXPECT_EQ(122, party->gold);
     EXPECT_EQ(100, battle->xpReward);
     EXPECT_EQ(22, battle->gpReward);
-    ASSERT_NE(nullptr, battle->banner);
-    ASSERT_EQ(19u, battle->banner->letters.size());
-    EXPECT_EQ(320 - 76, battle->banner->letters[0]->x);
-    EXPECT_EQ(256, battle->banner->letters[0]->y);
+    std::vector<Character*> standing;
+    for (size_t i = 0; i < GetParam().hps.size(); ++i)
+        if (GetParam().hps[i] > 0) standing.push_back(party->members[i]);
+    EXPECT_EQ(standing, battle->rewardedMembers) << "the reward box lists who got a share";
+    EXPECT_EQ(GetParam().xpGained[0], battle->xpShare);
     EXPECT_EQ(nullptr, battle->activeMember);
 }
 

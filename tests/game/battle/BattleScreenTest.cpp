@@ -2,7 +2,6 @@
 
 #include "BattleFixture.h"
 #include "game/shell/Colours.h"
-#include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 
@@ -38,6 +37,13 @@ protected:
                 if (redOf(c) > 60 && redOf(c) == greenOf(c) && blueOf(c) == 0) ++found;
             }
         return found;
+    }
+    // Every monster beaten and faded; the ticks after remove them and win.
+    void winBattle() {
+        for (Monster* monster : battle->monsters) {
+            monster->stats->hp = 0;
+            monster->alpha = 0;
+        }
     }
     BITMAP* canvas = nullptr;
 };
@@ -227,19 +233,29 @@ TEST_P(CommandLabels, AppearOneByOneAsTheBoxGrows) {
 INSTANTIATE_TEST_SUITE_P(Heights, CommandLabels,
                          ::testing::Values(LabelCase{26, 2}, LabelCase{60, 5}, LabelCase{98, 6}, LabelCase{12, 1}));
 
-TEST_F(BattleScreen, RewardBoxShowsBothTotals) {
+// The gold, then each member standing at the victory with the experience he
+// got (101 shared by two: 50 each); a member who was down is not listed.
+TEST_F(BattleScreen, RewardBoxShowsTheGoldAndEachLivingMembersShare) {
     addMember("Caspar", 50, 50);
-    startBattle({});
-    battle->phase = Victory;
-    battle->gpReward = 123;
-    battle->xpReward = 45;
+    addMember("Melchior", 0, 50);
+    addMember("Balthasar", 50, 50);
+    MonsterType* type = addType(1, 10);
+    type->stats->xp = 101;
+    type->stats->price = 123;
+    startBattle({1});
+    winBattle();
+    tick(3);
+    ASSERT_EQ(Victory, battle->phase);
     drawBattle();
     BITMAP* expected = create_bitmap(640, 480);
     clear_to_color(expected, colour::black);
     textprintf_ex(expected, font, 230, 210, colour::white, -1, "GP:   123");
-    textprintf_ex(expected, font, 230, 220, colour::white, -1, "XP:   45");
-    for (int y = 208; y < 230; ++y) {
-        for (int x = 228; x < 330; ++x) {
+    textprintf_ex(expected, font, 230, 220, colour::white, -1, "Caspar");
+    textprintf_ex(expected, font, 325, 220, colour::white, -1, "XP:   50");
+    textprintf_ex(expected, font, 230, 230, colour::white, -1, "Balthasar");
+    textprintf_ex(expected, font, 325, 230, colour::white, -1, "XP:   50");
+    for (int y = 208; y < 275; ++y) {
+        for (int x = 226; x < 418; ++x) {
             bool wantWhite = getpixel(expected, x, y) == colour::white;
             ASSERT_EQ(wantWhite, getpixel(canvas, x, y) == colour::white) << x << "," << y;
         }
@@ -253,26 +269,65 @@ TEST_F(BattleScreen, RewardBoxShowsBothTotals) {
     EXPECT_TRUE(near(redOf(border), 128) && near(greenOf(border), 128)) << "a half-strength white frame";
 }
 
-TEST_F(BattleScreen, TutorialDarkensTheBattleAndHidesTheBanner) {
+// Between the members' lines and "Press Enter to continue." the box holds
+// nothing, however long it has been shown.
+TEST_F(BattleScreen, RewardBoxHoldsNothingBelowTheExperience) {
+    addMember("Caspar", 50, 50);
+    MonsterType* type = addType(1, 10);
+    type->stats->xp = 12;
+    startBattle({1});
+    winBattle();
+    tick(3);
+    ASSERT_EQ(Victory, battle->phase);
+    for (int shown : {1, 20, 60, 300}) {
+        tick(shown);
+        drawBattle();
+        EXPECT_EQ(0, countYellowish(221, 232, 419, 278)) << "after " << shown << " more ticks";
+    }
+}
+
+TEST_F(BattleScreen, TutorialDarkensTheBattle) {
     addMember("Caspar", 50, 50);
     game.tutorialPending = true;
     startBattle({});
-    battle->banner = new FloatingText();
-    battle->banner->init(300, 320, "XXXX", colour::yellow, colour::black, 0);
-    for (int i = 0; i < 30; ++i) {
-        tickCounter += 1;
-        battle->banner->update();
-    }
     drawBattle();
     EXPECT_GT(count(colour::yellow, 226, 80, 226 + 18 * 8, 87), 50) << "Your first battle!";
     EXPECT_GT(count(colour::green, 156, 130, 156 + 40, 137), 10) << "green";
     EXPECT_GT(count(colour::cyan, 68 + 27 * 8, 210, 68 + 32 * 8, 217), 10) << "Taunt";
     EXPECT_EQ(colour::white, getpixel(canvas, 58, 150));
     EXPECT_EQ(colour::black, getpixel(canvas, 583, 150));
-    EXPECT_EQ(0, countYellowish(295, 300, 340, 325)) << "no banner under the tutorial";
-    battle->tutorialAlpha = 0;
-    drawBattle();
-    EXPECT_GT(countYellowish(295, 300, 340, 325), 20) << "the banner once the tutorial is gone";
+}
+
+// Time stands still while the tutorial's text is on screen: no bar moves and
+// no monster acts. Once Enter has started the battle the text is gone and only
+// the darkening fades while the bars run.
+TEST_F(BattleScreen, NoBarMovesWhileTheTutorialsTextIsShown) {
+    Character* member = addMember("Caspar", 50, 50);
+    addType(1, 1000);
+    game.tutorialPending = true;
+    startBattle({1});
+    member->stats->timeBar = 10.0f;
+    member->stats->speed = 1.0f;
+    Monster* monster = battle->monsters[0];
+    monster->stats->timeBar = 99.0f;
+    monster->stats->speed = 1.0f;
+    auto textShown = [&]() {
+        drawBattle();
+        return count(colour::yellow, 226, 80, 226 + 18 * 8, 87) > 50;  // "Your first battle!"
+    };
+    int shownTicks = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (i == 30) holdKey(KEY_ENTER);
+        if (i == 31) releaseKeys();
+        tick();
+        if (!textShown()) continue;
+        ++shownTicks;
+        EXPECT_EQ(10.0f, member->stats->timeBar) << "tick " << i;
+        EXPECT_EQ(99.0f, monster->stats->timeBar) << "tick " << i;
+        EXPECT_EQ(50, member->stats->hp) << "tick " << i;
+    }
+    EXPECT_GE(shownTicks, 30);
+    EXPECT_GT(member->stats->timeBar, 10.0f) << "the battle runs once the text is gone";
 }
 
 }  // namespace

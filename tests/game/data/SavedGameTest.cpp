@@ -110,6 +110,33 @@ TEST_F(SavedGameTest, SaveAndLoadGiveBackTheSameParty) {
     EXPECT_EQ(0, game.areaIndex);
 }
 
+// Quick slots set, saved and loaded come back to the same members; a save
+// from before they were kept loads with every slot empty.
+TEST_F(SavedGameTest, QuickSlotsSurviveSaveAndLoad) {
+    setUpParty();
+    game.party->members[0]->setQuickItem(0, potion);
+    game.party->members[2]->setQuickItem(1, potion);
+    game.party->members[2]->setQuickItem(2, blade);
+    ASSERT_TRUE(saveGame("./data/tally_old.dat"));
+    endGame();
+    ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
+    const Party& party = *game.party;
+    ASSERT_EQ(3, party.memberCount());
+    const Item* expected[3][3] = {{potion, nullptr, nullptr}, {nullptr, nullptr, nullptr}, {nullptr, potion, blade}};
+    for (int m = 0; m < 3; ++m)
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(expected[m][slot], party.members[m]->quickItem(slot)) << "member " << m << " slot " << slot;
+
+    const std::string bytes = fileBytes("./data/tally_old.dat");
+    const size_t quick = bytes.find(fieldRecord(Plain, "QUICK"));
+    ASSERT_NE(std::string::npos, quick);
+    writeBytes("./data/tally_old.dat", bytes.substr(0, quick));
+    endGame();
+    ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
+    for (const Character* member : game.party->members)
+        for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(nullptr, member->quickItem(slot));
+}
+
 TEST_F(SavedGameTest, SpeedSurvivesAsWholeHundredths) {
     setUpParty();
     ASSERT_TRUE(saveGame("./data/tally_old.dat"));
@@ -132,9 +159,12 @@ TEST_F(SavedGameTest, CarriedItemsAreWrittenListByList) {
     const std::string bytes = savedGameBytes();
     const std::string items = fieldRecord(Plain, "ITEMS") + fieldRecord(Plain, "3") +
                               fieldRecord(Plain, "3") + fieldRecord(Plain, "3") + fieldRecord(Plain, "10");
-    // The story's sections follow the last id (older readers skip them).
-    const std::string story = fieldRecord(Plain, "STORY") + fieldRecord(Plain, "0") + fieldRecord(Plain, "CHESTS") +
-                              fieldRecord(Plain, "0") + fieldRecord(Plain, "SCENES") + fieldRecord(Plain, "0");
+    // The story's sections and the quick slots (three a member, all empty)
+    // follow the last id (older readers skip them).
+    std::string story = fieldRecord(Plain, "STORY") + fieldRecord(Plain, "0") + fieldRecord(Plain, "CHESTS") +
+                        fieldRecord(Plain, "0") + fieldRecord(Plain, "SCENES") + fieldRecord(Plain, "0") +
+                        fieldRecord(Plain, "QUICK") + fieldRecord(Plain, "9");
+    for (int slot = 0; slot < 9; ++slot) story += fieldRecord(Plain, "0");
     ASSERT_GE(bytes.size(), items.size() + story.size());
     EXPECT_EQ(items + story, bytes.substr(bytes.size() - items.size() - story.size()));
     const std::string battle = fieldRecord(Plain, "BATTLE") + fieldRecord(Plain, "0");
@@ -298,6 +328,7 @@ TEST_F(SavedGameTest, AHandMadeRecordReadsEveryFieldInItsPlace) {
     r.text("STORY").number(2);
     r.text("CHESTS").number(2).number(4).number(9);
     r.text("SCENES").number(1).text("./data/areas/cave1.dat#0").number(1);
+    r.text("QUICK").number(3).number(3).number(0).number(10);
     r.write("./data/tally_old.dat");
     endGame();
     ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
@@ -319,6 +350,9 @@ TEST_F(SavedGameTest, AHandMadeRecordReadsEveryFieldInItsPlace) {
         EXPECT_EQ(31 + slot, worn[slot]->id) << "slot " << slot;
     }
     EXPECT_EQ(777, game.party->gold);
+    EXPECT_EQ(potion, member.quickItem(0));
+    EXPECT_EQ(nullptr, member.quickItem(1));
+    EXPECT_EQ(blade, member.quickItem(2));
     EXPECT_FALSE(game.tutorialPending);
     EXPECT_EQ(2, game.storyStage);
     EXPECT_EQ((std::vector<int>{4, 9}), game.openedChests);

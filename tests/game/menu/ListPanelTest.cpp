@@ -31,6 +31,14 @@ protected:
     bool rowShows(int k, int index, int colour, int headingOffset = 0) const {
         return showsText(nameOf(index).c_str(), colour, x0 + 5, y0 + 4 + 10 * k + headingOffset);
     }
+    static bool isTrade(MenuMode mode) { return mode == BuyList || mode == SellList; }
+    static int headingOf(MenuMode mode) { return isTrade(mode) ? 10 : 0; }
+    // The entry on the top row: the cursor's, or the last rows' near the end.
+    static int firstRow(MenuMode mode, int count, int cursor) {
+        const int rows = isTrade(mode) ? 8 : 9;
+        if (cursor + rows <= count) return cursor;
+        return count >= rows ? count - rows : 0;
+    }
     bool rowHasBar(int k, int headingOffset = 0) const {
         int y = y0 + 4 + 10 * k + headingOffset;
         return getpixel(canvas, x0 + 1, y - 2) == colour::blue &&
@@ -62,23 +70,22 @@ TEST_P(ListPanelFirstShown, ShowsTheDesignedWindowWithTheBarOnTheCursor) {
     }
     // Nothing below the last entry drawn.
     int after = s.last - s.first + 1;
-    if (after < 10) {
+    if (after < 9) {
         EXPECT_FALSE(rowHasBar(after));
     }
     EXPECT_TRUE(showsText("Press 'R' to return...", colour::yellow, x0 + 5, y0 - 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListPanelFirstShown,
-                         ::testing::Values(Shown{4, 2, 0, 3}, Shown{15, 0, 0, 9}, Shown{15, 3, 3, 12},
-                                           Shown{15, 7, 5, 14}));
+                         ::testing::Values(Shown{4, 2, 0, 3}, Shown{15, 0, 0, 8}, Shown{15, 3, 3, 11},
+                                           Shown{15, 7, 6, 14}));
 
-// The trade lists give their top row to the headings and show nine entries
-// in the box (y0 .. y0 + 100), wherever the cursor is; the window used to
-// count from the cursor and put a tenth row below the box.
-TEST_F(ListPanel, TradeListsDrawNineRowsUnderTheHeadingsInsideTheBox) {
+// The trade lists give their top row to the headings and show eight entries
+// under them, wherever the cursor is.
+TEST_F(ListPanel, TradeListsDrawEightRowsUnderTheHeadings) {
     party.gold = 1000;
     menu->shopOpen = true;
-    const Shown cases[] = {{12, 11, 3, 11}, {12, 5, 3, 11}, {12, 2, 2, 10}, {12, 0, 0, 8}, {5, 4, 0, 4}};
+    const Shown cases[] = {{12, 11, 4, 11}, {12, 5, 4, 11}, {12, 2, 2, 9}, {12, 0, 0, 7}, {5, 4, 0, 4}};
     for (MenuMode mode : {BuyList, SellList}) {
         for (const Shown& c : cases) {
             SCOPED_TRACE(std::to_string(mode) + ": cursor " + std::to_string(c.cursor));
@@ -90,16 +97,40 @@ TEST_F(ListPanel, TradeListsDrawNineRowsUnderTheHeadingsInsideTheBox) {
             for (int index = c.first; index <= c.last; ++index)
                 EXPECT_TRUE(rowShows(index - c.first, index, index == c.cursor ? colour::green : colour::white, 10))
                     << "entry " << index;
-            // The ninth row's shadow and bar end at y0 + 102; a tenth row would
-            // be drawn from y0 + 104 on.
-            int below = 0;
-            for (int y = y0 + 103; y < y0 + 120; ++y)
-                for (int x = x0; x <= x0 + 200; ++x)
-                    if (getpixel(canvas, x, y) != pack(40, 40, 40)) ++below;
-            EXPECT_EQ(0, below) << "nothing is drawn below the box";
             EXPECT_TRUE(showsText("Item", colour::yellow, x0 + 5, y0 + 4));
             EXPECT_TRUE(showsText("GP", colour::yellow, x0 + 192 - 16, y0 + 4));
             party.consumables.clear();
+        }
+    }
+}
+
+// The box's frame is drawn at y0 + 100: every row, its shadow and the
+// cursor's bar stay above it in every list, at every length and cursor.
+TEST_F(ListPanel, EveryRowFitsInsideTheBox) {
+    party.gold = 1000;
+    menu->shopOpen = true;
+    for (MenuMode mode : {ItemList, EquipList, BuyList, SellList}) {
+        for (int count = 1; count <= 14; ++count) {
+            for (int cursor : {0, count / 2, count - 1}) {
+                SCOPED_TRACE(std::to_string(mode) + ": " + std::to_string(count) + " entries, cursor " +
+                             std::to_string(cursor));
+                menu->listItems = numbered(count);
+                for (Item* thing : menu->listItems) carry(thing);
+                menu->mode = mode;
+                menu->cursor = cursor;
+                drawPanel();
+                int onOrBelowFrame = 0;
+                for (int y = y0 + 100; y < y0 + 120; ++y)
+                    for (int x = x0; x <= x0 + 201; ++x)
+                        if (getpixel(canvas, x, y) != pack(40, 40, 40)) ++onOrBelowFrame;
+                EXPECT_EQ(0, onOrBelowFrame);
+                EXPECT_TRUE(rowHasBar(cursor - firstRow(mode, count, cursor), headingOf(mode)))
+                    << "the cursor's entry is shown";
+                party.consumables.clear();
+                party.weapons.clear();
+                party.armourPieces.clear();
+                owned.clear();
+            }
         }
     }
 }

@@ -56,6 +56,7 @@ TEST_F(MenuFrameLoop, GameOverShowsTheMenuAloneAndEnterFadesOut) {
     game.state = GameOver;
     drawFrame();
     EXPECT_EQ(colour::white, getpixel(buffer, 220, 78));
+    loopTick();
     key[KEY_ENTER] = 1;
     loopTick();
     key[KEY_ENTER] = 0;

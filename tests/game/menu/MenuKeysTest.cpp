@@ -2,6 +2,7 @@
 
 #include "MenuFixture.h"
 #include "game/menu/MessageBox.h"
+#include "game/shell/Config.h"
 
 namespace {
 
@@ -63,6 +64,27 @@ TEST_F(MenuKeys, UsingTheLastCopyRemovesTheLineAndEmptiesQuickSlotsOnTheSameTick
     EXPECT_EQ(nullptr, caspar->quickItem(0));
     EXPECT_EQ(nullptr, caspar->quickItem(1));
     EXPECT_EQ(0, menu->tabs[0].count);
+}
+
+// Using the first copy of a stack keeps every line in its place, also when
+// the list is opened again: the same keys pick the same item.
+TEST_F(MenuKeys, StacksKeepTheirPlaceWhenOneIsUsed) {
+    Item* herb = item(1, Consumable, "Herb");
+    herb->bonuses->hp = 5;
+    Item* ether = item(4, Consumable, "Ether");
+    carry(herb);
+    carry(ether);
+    carry(herb);
+    caspar->stats->hp = 20;
+    press(KEY_I);
+    press(KEY_ENTER);
+    press(KEY_ENTER);
+    ASSERT_EQ(1, party.count(herb));
+    EXPECT_EQ((std::vector<Item*>{herb, ether}), menu->listItems);
+    press(KEY_R);
+    press(KEY_I);
+    EXPECT_EQ((std::vector<Item*>{herb, ether}), menu->listItems);
+    EXPECT_EQ(herb, menu->selectedItem);
 }
 
 // A held Enter spends one item: a tap lasts several ticks.
@@ -205,10 +227,22 @@ TEST_F(MenuKeys, PartyLeaderKeyNeverPromotesAMemberWhoIsDown) {
     EXPECT_EQ(melchior, party.leader);
 }
 
-TEST_F(MenuKeys, QAsksBeforeQuittingEscReturnsToTheGameAndLevelKeyRaisesTheShownMember) {
+// L gives a free level only as a testing aid that config.ini switches on.
+TEST_F(MenuKeys, LevelKeyRaisesTheShownMemberOnlyWithDebugKeys) {
+    press(KEY_L);
+    EXPECT_EQ(1, caspar->level()) << "no configuration at all";
+    Config config;
+    game.config = &config;
+    press(KEY_L);
+    EXPECT_EQ(1, caspar->level()) << "a player's configuration";
+    config.debugKeys = true;
     press(KEY_L);
     EXPECT_EQ(2, caspar->level());
     EXPECT_EQ(10, menu->inputDelay);
+    game.config = nullptr;
+}
+
+TEST_F(MenuKeys, QAsksBeforeQuittingAndEscReturnsToTheGame) {
     press(KEY_Q);
     EXPECT_FALSE(game.quitRequested) << "Q only asks";
     EXPECT_EQ(QuitPrompt, menu->mode);
@@ -410,9 +444,26 @@ TEST_F(MenuKeys, NothingIsReadDuringASequenceOrBeforeTheDelayHasPassed) {
 
 TEST_F(MenuKeys, GameOverEnterFadesOutToTheTitleMenu) {
     game.state = GameOver;
+    tick();
     press(KEY_ENTER);
     EXPECT_EQ(GameOverFade, game.state);
     EXPECT_EQ(FadeOut, game.fadeDirection);
+}
+
+// An Enter still held from the battle that was lost does not skip the
+// game-over screen: it must be let go and pressed again.
+TEST_F(MenuKeys, GameOverTakesOnlyAFreshEnter) {
+    game.state = InBattle;
+    tick();
+    key[KEY_ENTER] = 1;
+    game.state = GameOver;
+    ticks(60);
+    EXPECT_EQ(GameOver, game.state);
+    key[KEY_ENTER] = 0;
+    tick();
+    EXPECT_EQ(GameOver, game.state);
+    press(KEY_ENTER);
+    EXPECT_EQ(GameOverFade, game.state);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PartyFixtures.h"
@@ -194,10 +195,35 @@ TEST_F(Inventory, SellingSomethingNotCarriedChangesNothing) {
     EXPECT_EQ(party.count(potion.get()), 1);
 }
 
-TEST_F(Inventory, SellingTakesTheFirstEntryAndKeepsTheOrder) {
+TEST_F(Inventory, SellingTakesTheLastEntryAndKeepsTheOrder) {
     for (Item* item : {cap.get(), mail.get(), cap.get(), ring.get()}) party.add(item);
     party.sell(cap.get());
-    EXPECT_EQ(party.armourPieces, std::vector<Item*>({mail.get(), cap.get(), ring.get()}));
+    EXPECT_EQ(party.armourPieces, std::vector<Item*>({cap.get(), mail.get(), ring.get()}));
+}
+
+// Using, selling or equipping one copy of a stack leaves every stack where
+// the menus list it, so the same keys pick the same item next time.
+TEST_F(Inventory, StacksKeepTheirPlaceWhenOneCopyGoes) {
+    struct Case {
+        const char* what;
+        void (*act)(Party&, Character*, Item*);
+    } cases[] = {
+        {"use", [](Party& p, Character* c, Item* i) { p.use(c, i); }},
+        {"sell", [](Party& p, Character*, Item* i) { p.sell(i); }},
+        {"equip", [](Party& p, Character* c, Item* i) { p.equip(c, i); }},
+    };
+    for (const Case& c : cases) {
+        Party bag;
+        addThreeMembers(bag);
+        const bool gear = std::string(c.what) == "equip";
+        Item* first = gear ? cap.get() : potion.get();
+        Item* second = gear ? mail.get() : ether.get();
+        for (Item* item : {first, second, first}) bag.add(item);
+        const std::vector<Item*> before = gear ? bag.distinctEquipment() : bag.distinctConsumables();
+        c.act(bag, bag.members[0], first);
+        EXPECT_EQ(1, bag.count(first)) << c.what;
+        EXPECT_EQ(before, gear ? bag.distinctEquipment() : bag.distinctConsumables()) << c.what;
+    }
 }
 
 struct BuyCase {

@@ -174,6 +174,7 @@ TEST_F(EndGameTest, GameOverAndTheEndingLeaveTheSameCleanState) {
             game.state = GameOver;
             game.fadeAlpha = 255;
             game.fadeDirection = Hold;
+            frame();  // shown a frame before: it takes only a fresh press
             key[KEY_ENTER] = 1;
             frame();
             key[KEY_ENTER] = 0;

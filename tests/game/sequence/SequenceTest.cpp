@@ -463,6 +463,7 @@ TEST_F(SequenceTest, StartBattleFightsTheGroupAndReturnsToTheScene) {
     ASSERT_NE(nullptr, game.battle);
     EXPECT_EQ(BattleIntro, game.state);
     EXPECT_EQ(RunningSequence, game.battle->returnState);
+    EXPECT_FALSE(game.battle->escapable) << "the scene goes on after it as if it had been won";
     EXPECT_EQ(FadeOut, game.fadeDirection);
     EXPECT_EQ(1234, game.savedMusicPos);
     EXPECT_TRUE(sequence.commands[0].done);

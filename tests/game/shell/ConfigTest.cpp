@@ -142,6 +142,26 @@ TEST_F(ConfigTest, ScaleOfTheWindow) {
     EXPECT_EQ(1, config.scale) << "only the graphics section counts";
 }
 
+// The testing aids stay off unless [debug] keys says TRUE (in any case).
+TEST_F(ConfigTest, DebugKeysOnlyWhenAskedFor) {
+    struct Case {
+        const char* lines;
+        bool on;
+    } cases[] = {{"", false},
+                 {"[debug]\nkeys = TRUE\n", true},
+                 {"[debug]\nkeys = true\n", true},
+                 {"[debug]\nkeys = FALSE\n", false},
+                 {"[debug]\nkeys = 1\n", false},
+                 {"[debug]\nkeys = yes\n", false},
+                 {"[time]\nkeys = TRUE\n", false}};
+    for (const Case& c : cases) {
+        write(withGraphics(c.lines));
+        Config config;
+        read(config);
+        EXPECT_EQ(c.on, config.debugKeys) << c.lines;
+    }
+}
+
 TEST_F(ConfigTest, LeavesAllegrosOwnConfigurationAsItWas) {
     write(withGraphics("[time]\nclock_speed = 90\n"));
     static const char own[] = "[time]\nclock_speed = 33\n";

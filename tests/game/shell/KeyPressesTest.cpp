@@ -66,4 +66,26 @@ TEST(KeyPresses, ForgetDropsAWaitingPressAndAHeldKeyMustBeLetGo) {
     key[KEY_ENTER] = 0;
 }
 
+// A key held when a screen closes, never polled before (a screen that was not
+// running), is ignored until it is let go; a fresh press then counts.
+TEST(KeyPresses, IgnoreHeldWaitsForTheKeyToBeLetGo) {
+    headless::resetInput();
+    KeyPresses presses;
+    key[KEY_ENTER] = 1;
+    presses.ignoreHeld();
+    for (int tick = 1; tick <= 5; ++tick) {
+        presses.poll(tick);
+        EXPECT_FALSE(presses.take(KEY_ENTER));
+        EXPECT_FALSE(presses.held(KEY_ENTER));
+    }
+    key[KEY_ENTER] = 0;
+    presses.poll(6);
+    EXPECT_FALSE(presses.held(KEY_ENTER));
+    key[KEY_ENTER] = 1;
+    presses.poll(7);
+    EXPECT_TRUE(presses.held(KEY_ENTER));
+    EXPECT_TRUE(presses.take(KEY_ENTER));
+    key[KEY_ENTER] = 0;
+}
+
 }  // namespace

@@ -182,6 +182,10 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             if (!shop) menu->mode = screen.mode;
             game.state = screen.state;
             game.fadeAlpha = 255;
+            if (screen.state == GameOver) {  // shown a tick before: it takes only a fresh press
+                ++tickCounter;
+                update();
+            }
             key[KEY_ENTER] = 1;
             for (int i = 0; i < 3; ++i) {  // held over a few ticks, as a player holds it
                 ++tickCounter;
