@@ -15,6 +15,7 @@
 #include "game/shell/GameEnd.h"
 #include "game/shell/Gamepad.h"
 #include "game/shell/Music.h"
+#include "game/shell/QuitSignals.h"
 #include "game/shell/StartUp.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
@@ -286,7 +287,7 @@ void runFrameLoop() {
     bool showFramerate = game.config->showFramerate == 1;
     loadResources();
     for (;;) {
-        if (closeButtonPressed) game.quitRequested = true;
+        if (closeButtonPressed || quitSignalled) game.quitRequested = true;
         if (game.quitRequested) break;
         // Nothing to do until the timer brings a tick: sleep until it comes
         // rather than waking every millisecond to look.

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -270,16 +273,19 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     std::remove("./data/tally_old.dat");
     const struct {
         const char* what;
-        bool cutSave;  // a saved game cut short after its first field; else none
+        enum { None, Cut, Unreadable } save;  // cut: short after its first field; unreadable: a folder
         const char* message;
         int panelLeft;      // 320 - (8 x letters / 2 + 8)
     } cases[] = {
-        {"no save", false, "No saved game yet.", 240},
-        {"damaged save", true, "The saved game is damaged.", 208},
+        {"no save", None, "No saved game yet.", 240},
+        {"damaged save", Cut, "The saved game is damaged.", 208},
+        {"unreadable save", Unreadable, "The saved game cannot be read.", 192},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.cutSave) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
+        std::remove("./data/tally_old.dat");
+        if (c.save == Cut) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
+        if (c.save == Unreadable) mkdir("./data/tally_old.dat", 0755);
         enterTitleMenu();
         pointAt(1);
         tick();
@@ -302,6 +308,7 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     pointAt(0);  // New
     tick();
     EXPECT_EQ("", game.titleMessage) << "a new choice clears the message";
+    rmdir("./data/tally_old.dat");
     mouse_b = 0;
     tick(110);
     EXPECT_EQ(Walking, game.state);
