@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -95,6 +96,16 @@ mode_t modeFor(const char* path) {
     return 0644;
 }
 
+// A save that is a link (kept on another disk, say) is replaced where the
+// link leads, so the link stays the player's.
+std::string finalPath(const char* path) {
+    char* real = ::realpath(path, nullptr);
+    if (!real) return path;
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+}
+
 bool writeTemporaryAndRename(const char* path, const std::string& bytes) {
     std::string name = std::string(path) + ".XXXXXX";
     std::vector<char> pattern(name.begin(), name.end());
@@ -123,8 +134,9 @@ FileAccess fileAccess(const char* path) {
 }
 
 bool replaceFileWhole(const char* path, const std::string& bytes) {
-    WriterLock lock(path);
+    const std::string target = finalPath(path);
+    WriterLock lock(target);
     if (!lock.isHeld()) return false;
-    if (fileAccess(path) == FileAccess::Unreadable || isWriteProtected(path)) return false;
-    return writeTemporaryAndRename(path, bytes);
+    if (fileAccess(target.c_str()) == FileAccess::Unreadable || isWriteProtected(target.c_str())) return false;
+    return writeTemporaryAndRename(target.c_str(), bytes);
 }

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <initializer_list>
+
 volatile std::sig_atomic_t quitSignalled = 0;
 
 namespace {

@@ -15,20 +15,21 @@ expect_count() {  # text count what
     [ "$n" = "$2" ] || xv_fail "$3: '$1' printed $n times, wanted $2"
 }
 
-# A missing title menu picture ends the program with its path, status 0.
+# A missing title menu picture ends the program with its path, status 1.
 dir=$(xv_copy_game_dir)
 rm "$dir/data/images/tscreen.pcx"
 xv_start_game "$dir"
 xv_wait_exit 20
-[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "missing picture: status $XV_EXIT_STATUS"
+[ "$XV_EXIT_STATUS" = 1 ] || xv_fail "missing picture: status $XV_EXIT_STATUS"
 expect_output "ERROR:  Could not find/open './data/images/tscreen.pcx'" "missing picture"
-xv_note "missing tscreen.pcx: the message and status 0"
+xv_note "missing tscreen.pcx: the message and status 1"
 
 # A missing logo likewise.
 dir=$(xv_copy_game_dir)
 rm "$dir/data/images/FMLogo.pcx"
 xv_start_game "$dir"
 xv_wait_exit 20
+[ "$XV_EXIT_STATUS" = 1 ] || xv_fail "missing logo: status $XV_EXIT_STATUS"
 expect_output "ERROR:  Could not find/open './data/images/FMLogo.pcx'" "missing logo"
 xv_note "missing FMLogo.pcx: the message"
 
@@ -46,6 +47,7 @@ xv_note "bad graphics mode: F2 with its report"
 dir=$(xv_copy_game_dir)
 xv_start_game "$dir" -u DISPLAY
 xv_wait_exit 20
+[ "$XV_EXIT_STATUS" = 1 ] || xv_fail "no display: status $XV_EXIT_STATUS"
 expect_output "ERROR:  Failed to initialize allegro library.  Terminating program." "no display"
 expect_output "REPORT:  " "no display"
 xv_note "no display: F1 with its report"

@@ -24,7 +24,7 @@ namespace {
 const std::string oldSave = "the old save, whole";
 
 // A save large enough that writing it takes many system calls.
-std::string bigSave(char fill) { return std::string(1 << 18, fill) + "end"; }
+std::string bigSave(char fill) { return std::string(1 << 16, fill) + "end"; }
 
 // Files in the folder other than the save and its lock file: a temporary
 // file left behind.
@@ -94,9 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const TempDir& dir) {
                         return replaceWithFileSizeLimit(dir.file("save.dat"), bigSave('n'), 0);
                     }},
+        // A save of a real game's size, written in one piece at the close.
+        FailureCase{"DiskFullWithASmallSave", [](const TempDir&) {},
+                    [](const TempDir& dir) {
+                        return replaceWithFileSizeLimit(dir.file("save.dat"), std::string(700, 's'), 100);
+                    }},
         FailureCase{"DiskFullHalfWay", [](const TempDir&) {},
                     [](const TempDir& dir) {
-                        return replaceWithFileSizeLimit(dir.file("save.dat"), bigSave('n'), 100000);
+                        return replaceWithFileSizeLimit(dir.file("save.dat"), bigSave('n'), 30000);
                     }},
         FailureCase{"DiskFullAtTheLastByte", [](const TempDir&) {},
                     [](const TempDir& dir) {
@@ -104,15 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
                         return replaceWithFileSizeLimit(dir.file("save.dat"), bytes, bytes.size() - 1);
                     }},
         FailureCase{"SaveWriteProtected",
-                    [](const TempDir& dir) { chmod(dir.file("save.dat").c_str(), 0444); }},
+                    [](const TempDir& dir) { chmod(dir.file("save.dat").c_str(), 0444); }, nullptr},
         FailureCase{"SaveIsAFolder",
                     [](const TempDir& dir) {
                         replaceSaveBy(dir, [](const std::string& p) { mkdir(p.c_str(), 0755); });
-                    }},
+                    },
+                    nullptr},
         FailureCase{"SaveIsALinkLeadingNowhere",
                     [](const TempDir& dir) {
-                        replaceSaveBy(dir, [](const std::string& p) { symlink("/nowhere/save.dat", p.c_str()); });
-                    }},
+                        replaceSaveBy(dir, [](const std::string& p) { EXPECT_EQ(0, symlink("/nowhere/save.dat", p.c_str())); });
+                    },
+                    nullptr},
         FailureCase{"LockFileCannotBeMade",
                     [](const TempDir& dir) { mkdir(dir.file("save.dat.lock").c_str(), 0755); },
                     [](const TempDir& dir) {
@@ -147,13 +154,26 @@ TEST(SaveFile, AFirstSaveIsAPlainFileOfThePlayers) {
     EXPECT_EQ(0644u, status.st_mode & 07777);
 }
 
+// A save kept elsewhere behind a link is replaced there; the link stays.
+TEST(SaveFile, ASaveBehindALinkIsReplacedWhereTheLinkLeads) {
+    TempDir dir;
+    mkdir(dir.file("elsewhere").c_str(), 0755);
+    dir.write("elsewhere/save.dat", oldSave);
+    ASSERT_EQ(0, symlink(dir.file("elsewhere/save.dat").c_str(), dir.file("save.dat").c_str()));
+    ASSERT_TRUE(replaceFileWhole(dir.file("save.dat").c_str(), "new"));
+    struct stat status;
+    ASSERT_EQ(0, lstat(dir.file("save.dat").c_str(), &status));
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ("new", dir.read("elsewhere/save.dat"));
+}
+
 // What stands at a save's path, and whether it can be read.
 TEST(SaveFile, AccessOfWhatStandsAtThePath) {
     TempDir dir;
     dir.write("file.dat", "x");
     mkdir(dir.file("folder.dat").c_str(), 0755);
-    symlink("/nowhere/save.dat", dir.file("dead.dat").c_str());
-    symlink(dir.file("file.dat").c_str(), dir.file("link.dat").c_str());
+    ASSERT_EQ(0, symlink("/nowhere/save.dat", dir.file("dead.dat").c_str()));
+    ASSERT_EQ(0, symlink(dir.file("file.dat").c_str(), dir.file("link.dat").c_str()));
     struct Case {
         const char* name;
         FileAccess expected;
@@ -178,14 +198,26 @@ bool isWhole(const std::string& bytes, const std::vector<std::string>& versions)
     return false;
 }
 
-pid_t startSaving(const std::string& path, const std::string& bytes, int times) {
+// A writer that saves the bytes again and again once the gate opens (its
+// other end closed), so that two writers start at the same moment.
+pid_t startSaving(const std::string& path, const std::string& bytes, int times, const int* gate = nullptr) {
     const pid_t child = fork();
     if (child == 0) {
+        char ignored;
+        if (gate) {
+            close(gate[1]);
+            if (read(gate[0], &ignored, 1) < 0) _exit(2);
+        }
         for (int i = 0; i != times; ++i)
             if (!replaceFileWhole(path.c_str(), bytes)) _exit(1);
         _exit(0);
     }
     return child;
+}
+
+bool stillRunning(pid_t child) {
+    siginfo_t info = {};
+    return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
 bool endedWell(pid_t child) {
@@ -201,10 +233,14 @@ TEST(SaveFile, TwoGamesSavingAtOnceLeaveOneWholeSave) {
     const std::string path = dir.file("save.dat");
     const std::vector<std::string> versions = {oldSave, bigSave('a'), bigSave('b')};
     dir.write("save.dat", oldSave);
-    const pid_t first = startSaving(path, versions[1], 60);
-    const pid_t second = startSaving(path, versions[2], 60);
+    int gate[2];
+    ASSERT_EQ(0, pipe(gate));
+    const pid_t first = startSaving(path, versions[1], 150, gate);
+    const pid_t second = startSaving(path, versions[2], 150, gate);
+    close(gate[0]);
+    close(gate[1]);
     int reads = 0, torn = 0;
-    while (waitpid(first, nullptr, WNOHANG) == 0 && reads < 100000) {
+    while (stillRunning(first) && reads < 100000) {
         ++reads;
         if (!isWhole(dir.read("save.dat"), versions)) ++torn;
     }

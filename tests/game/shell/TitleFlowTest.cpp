@@ -271,21 +271,23 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     worldfiles::GameFolder folder;
     worldfiles::writeStartingGame();
     std::remove("./data/tally_old.dat");
+    // A cut save ends after its first field; an unreadable one is a folder.
+    enum SaveKind { NoSave, CutSave, UnreadableSave };
     const struct {
         const char* what;
-        enum { None, Cut, Unreadable } save;  // cut: short after its first field; unreadable: a folder
+        SaveKind save;
         const char* message;
         int panelLeft;      // 320 - (8 x letters / 2 + 8)
     } cases[] = {
-        {"no save", None, "No saved game yet.", 240},
-        {"damaged save", Cut, "The saved game is damaged.", 208},
-        {"unreadable save", Unreadable, "The saved game cannot be read.", 192},
+        {"no save", NoSave, "No saved game yet.", 240},
+        {"damaged save", CutSave, "The saved game is damaged.", 208},
+        {"unreadable save", UnreadableSave, "The saved game cannot be read.", 192},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::remove("./data/tally_old.dat");
-        if (c.save == Cut) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
-        if (c.save == Unreadable) mkdir("./data/tally_old.dat", 0755);
+        if (c.save == CutSave) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
+        if (c.save == UnreadableSave) mkdir("./data/tally_old.dat", 0755);
         enterTitleMenu();
         pointAt(1);
         tick();
