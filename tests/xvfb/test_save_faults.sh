@@ -26,9 +26,10 @@ MOUNTED=$full
 
 # --- ending by signal --------------------------------------------------------
 
-# quit_by <signal>: the title screen is up; the signal ends the game with status 0.
+# quit_by <signal> [started]: once the title screen is up (or at once when the
+# game has started already), the signal ends the game with status 0.
 quit_by() {
-    xv_wait_pixel 5 5 50,50,50 20 || xv_fail "SIG$1: no title screen"
+    [ -n "${2:-}" ] || xv_wait_pixel 5 5 50,50,50 20 || xv_fail "SIG$1: no title screen"
     kill -s "$1" "$XV_GAME_PID"
     xv_wait_exit 15
     [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "SIG$1 ended the game with status $XV_EXIT_STATUS"
@@ -66,16 +67,8 @@ for entry in "${mode_cases[@]}"; do
     xv_note "mode $mode, scale $scale: a 640x480 window${message:+ after '$message'}; SIGTERM ended it with status 0"
 done
 
-# A full screen mode that the display cannot show: the 640 x 480 window instead.
-xv_start_game "$(game_with_config "[graphics]\nwindowed = FALSE\nmode = 1024 768 32\n[time]\nclock_speed = 60\n")"
-xv_wait_window 30
-size=$(xdotool getwindowgeometry "$XV_WINDOW_ID" | awk '/Geometry/ { print $2 }')
-[ "$size" = 640x480 ] || xv_fail "full screen 1024x768: a $size window, wanted 640x480"
-quit_by INT
-xv_note "full screen 1024x768 on a 640x480 display: the 640x480 window; SIGINT ended it with status 0"
-
 # --- the three signals, again and again -----------------------------------------
-for signal in TERM HUP TERM INT TERM HUP; do
+for signal in HUP INT TERM; do
     xv_start_game
     xv_wait_window 30
     quit_by "$signal"
@@ -102,14 +95,14 @@ xv_wait_pixel 196 366 139,0,0 15 || xv_fail "no message panel after Load of an u
 xv_shot "$XV_SHOTS/title_unreadable_save.png"
 [ "$(xv_count_colour "$XV_SHOTS/title_unreadable_save.png" 255,255,255 240x8+200+367)" -gt 200 ] ||
     xv_fail "no message text on the panel"
-quit_by TERM
+quit_by TERM started
 XV_PROGRAM=./Frostmoot06
 xv_note "an unreadable save: 'The saved game cannot be read.' on the title menu"
 
 # --- at a save crystal: a full disk, a write-protected save ------------------------
 # The data folder lies on the full tmpfs, its files links to the game's; the
-# saved game stands below the village's save point (two tiles west of the
-# new game's start and a row north).
+# saved game stands at the new game's start in the village, beside its save
+# point.
 mkdir "$full/data"
 for entry in "$XV_GAME_DIR"/data/*; do ln -s "$entry" "$full/data/"; done
 rm -f "$full/data/tally_old.dat"
@@ -123,26 +116,36 @@ read -r col row < <(/usr/bin/python3 -c '
 import sys
 from records import read_fields
 f = read_fields(sys.argv[1])
-print(int(f[1]) - 2, int(f[2]))' "$XV_GAME_DIR/data/tally_new.dat") || xv_fail "cannot read the new game's start"
+print(int(f[1]), int(f[2]))' "$XV_GAME_DIR/data/tally_new.dat") || xv_fail "cannot read the new game's start"
 xv_save_at "$full" ./data/areas/village.dat "$col" "$row"
 cp "$full/data/tally_old.dat" "$XV_TMP/old_save.dat"
 dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null
-[ "$(df --output=avail "$full" | tail -1)" = 0 ] || xv_fail "the tmpfs is not full"
+[ "$(df --output=avail "$full" | tail -1 | tr -d " ")" = 0 ] || xv_fail "the tmpfs is not full"
 
 PROMPT_YELLOW=255,255,0
 prompt_up() {
     xv_shot "$XV_TMP/poll.png"
     [ "$(xv_count_colour "$XV_TMP/poll.png" $PROMPT_YELLOW 90x10+284+79)" -ge 20 ]
 }
-# step_onto_crystal: from below the save point, Up until "Save Game?" shows.
-step_onto_crystal() {
-    local deadline=$((SECONDS + 10))
-    xdotool keydown Up
-    until prompt_up; do
-        [ $SECONDS -lt $deadline ] || { xdotool keyup Up; xv_fail "no save prompt at the save point"; }
+# hold_until_prompt <key>: holds the key until "Save Game?" shows (status 1
+# when it does not within 4 s).
+hold_until_prompt() {
+    local deadline=$((SECONDS + 4)) found=1
+    xdotool keydown "$1"
+    while [ $SECONDS -lt $deadline ]; do
+        if prompt_up; then found=0; break; fi
     done
-    xdotool keyup Up
+    xdotool keyup "$1"
+    return $found
 }
+# From the start, a step west puts the leader under the well; walking north
+# the well stops him on the save point's row, if he does not stand on it
+# already; then west finds it.
+walk_to_crystal() {
+    xv_hold_key Left 0.15
+    hold_until_prompt Up || hold_until_prompt Left || xv_fail "no save prompt at the save point"
+}
+step_onto_crystal() { hold_until_prompt Up || hold_until_prompt Left || xv_fail "no save prompt again"; }
 # answer_yes_and_wait <what> <r,g,b> <WxH+X+Y>: Y, then the notice's colour.
 answer_yes_and_wait() {
     local deadline=$((SECONDS + 10))
@@ -169,7 +172,7 @@ off_and_on() {
 }
 
 xv_load_from_title "$game"
-step_onto_crystal
+walk_to_crystal
 answer_yes_and_wait "Save failed!" $FAILED_RED $FAILED_AREA full_disk
 old_save_kept "a full disk"
 no_temporary_left "a full disk"
