@@ -193,10 +193,11 @@ home_f="$tmp/home-f"
 user_f="$home_f/.local/share/frostmoot06"
 mkdir -p "$home_f"
 rm -f "$tmp/report"
-if (ulimit -f 0; trap '' XFSZ; env -u XDG_DATA_HOME HOME="$home_f" STUB_REPORT="$tmp/report" "$root/bin/frostmoot06") 2>"$tmp/err"; then
-    dist_fail "the launcher started the game without its settings"
-fi
-grep -q "cannot copy config.ini" "$tmp/err" || dist_fail "no clear message on a full disk: $(cat "$tmp/err")"
+# (Its messages come through a pipe, which the limit does not touch.)
+err=$( (ulimit -f 0; trap '' XFSZ; env -u XDG_DATA_HOME HOME="$home_f" STUB_REPORT="$tmp/report" \
+    "$root/bin/frostmoot06" 2>&1 >/dev/null && echo "started"))
+[ "$err" != started ] && [ ! -e "$tmp/report" ] || dist_fail "the launcher started the game without its settings"
+case "$err" in *"cannot copy config.ini"*) ;; *) dist_fail "no clear message on a full disk: $err" ;; esac
 [ ! -e "$user_f/config.ini" ] || dist_fail "a full disk left a config.ini of $(wc -c <"$user_f/config.ini") bytes"
 [ -z "$(ls -A "$user_f" | grep -v -x data)" ] || dist_fail "a full disk left files behind: $(ls -A "$user_f")"
 launch "$home_f"

@@ -33,15 +33,20 @@ xv_wait_exit 20
 expect_output "ERROR:  Could not find/open './data/images/FMLogo.pcx'" "missing logo"
 xv_note "missing FMLogo.pcx: the message"
 
-# A graphics mode that cannot be opened: F2 and Allegro's report.
+# A colour depth Allegro cannot draw in: the message, then the 640 x 480
+# window of 32 bits.
 dir=$(xv_copy_game_dir)
-printf '[graphics]\nwindowed = TRUE\nmode = 640 480 12\n[time]\nclock_speed = 60\n' >"$dir/config.ini"
+printf '[graphics]\nwindowed = TRUE\nmode = 800 600 12\n[time]\nclock_speed = 60\n' >"$dir/config.ini"
 xv_start_game "$dir"
-xv_wait_exit 20
-[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "bad mode: status $XV_EXIT_STATUS"
-expect_output "ERROR:  Failure to init video mode!  Terminating program." "bad mode"
-expect_output "REPORT:  " "bad mode"
-xv_note "bad graphics mode: F2 with its report"
+xv_wait_window 30
+size=$(xdotool getwindowgeometry "$XV_WINDOW_ID" | awk '/Geometry/ { print $2 }')
+[ "$size" = "640x480" ] || xv_fail "bad depth: window is $size, wanted 640x480"
+xv_wait_pixel 5 5 50,50,50 15 || xv_fail "bad depth: no title screen"
+xv_close_window
+xv_wait_exit 10
+[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "bad depth: status $XV_EXIT_STATUS"
+expect_count "ERROR:  Incorrect colour depth in graphics.mode in config.ini" 1 "bad depth"
+xv_note "bad colour depth: the message, then a 640x480 window"
 
 # No display at all: Allegro itself cannot start (F1).
 dir=$(xv_copy_game_dir)
