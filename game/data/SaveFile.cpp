@@ -29,7 +29,8 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
 // games saving at once take turns.
 class WriterLock {
 public:
-    explicit WriterLock(const std::string& path) : fd(openRetrying((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
+    explicit WriterLock(const std::string& path)
+        : fd(openRetrying((path + ".lock").c_str(), O_RDWR | O_CREAT, 0644)) {
         if (fd < 0) return;
         int result;
         do result = ::flock(fd, LOCK_EX);
@@ -67,8 +68,8 @@ bool hasSize(int fd, size_t size) {
 // Every byte on the disk before the file may replace the old one; the close
 // is checked too, as some file systems report a full disk only there.
 bool writeAndClose(int fd, const std::string& bytes, mode_t mode) {
-    const bool written = writeEvery(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 &&
-                         hasSize(fd, bytes.size());
+    const bool written =
+        writeEvery(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0 && hasSize(fd, bytes.size());
     return ::close(fd) == 0 && written;
 }
 
@@ -124,7 +125,8 @@ bool writeTemporaryAndRename(const char* path, const std::string& bytes) {
 
 FileAccess fileAccess(const char* path) {
     struct stat link;
-    if (::lstat(path, &link) != 0) return errno == ENOENT || errno == ENOTDIR ? FileAccess::Missing : FileAccess::Unreadable;
+    if (::lstat(path, &link) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileAccess::Missing : FileAccess::Unreadable;
     const int fd = openRetrying(path, O_RDONLY | O_NONBLOCK);
     if (fd < 0) return FileAccess::Unreadable;
     struct stat status;
@@ -137,6 +139,7 @@ bool replaceFileWhole(const char* path, const std::string& bytes) {
     const std::string target = finalPath(path);
     WriterLock lock(target);
     if (!lock.isHeld()) return false;
-    if (fileAccess(target.c_str()) == FileAccess::Unreadable || isWriteProtected(target.c_str())) return false;
+    if (fileAccess(target.c_str()) == FileAccess::Unreadable || isWriteProtected(target.c_str()))
+        return false;
     return writeTemporaryAndRename(target.c_str(), bytes);
 }

@@ -2,7 +2,6 @@
 // wrong (a full disk, a save in the way, a second game saving at once, a
 // kill in the middle), and a save that cannot be read is never replaced.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -117,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         FailureCase{"SaveIsALinkLeadingNowhere",
                     [](const TempDir& dir) {
-                        replaceSaveBy(dir, [](const std::string& p) { EXPECT_EQ(0, symlink("/nowhere/save.dat", p.c_str())); });
+                        replaceSaveBy(dir, [](const std::string& p) {
+                            EXPECT_EQ(0, symlink("/nowhere/save.dat", p.c_str()));
+                        });
                     },
                     nullptr},
         FailureCase{"LockFileCannotBeMade",
@@ -177,11 +178,12 @@ TEST(SaveFile, AccessOfWhatStandsAtThePath) {
     struct Case {
         const char* name;
         FileAccess expected;
-    } cases[] = {{"file.dat", FileAccess::Readable},    {"link.dat", FileAccess::Readable},
-                 {"none.dat", FileAccess::Missing},     {"file.dat/inside", FileAccess::Missing},
+    } cases[] = {{"file.dat", FileAccess::Readable},     {"link.dat", FileAccess::Readable},
+                 {"none.dat", FileAccess::Missing},      {"file.dat/inside", FileAccess::Missing},
                  {"folder.dat", FileAccess::Unreadable}, {"dead.dat", FileAccess::Unreadable}};
     for (const Case& c : cases)
-        EXPECT_EQ(static_cast<int>(c.expected), static_cast<int>(fileAccess(dir.file(c.name).c_str()))) << c.name;
+        EXPECT_EQ(static_cast<int>(c.expected), static_cast<int>(fileAccess(dir.file(c.name).c_str())))
+            << c.name;
     // Permissions hold back every user but the superuser.
     if (geteuid() != 0) {
         dir.write("locked.dat", "x");

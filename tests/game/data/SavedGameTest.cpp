@@ -173,7 +173,9 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldOne) {
     struct Case {
         const char* name;
         rlim_t limit;  // the disk is full after this many bytes
-    } cases[] = {{"disk full", 0}, {"disk full half-way", 60}, {"disk full at the last byte", savedGameBytes().size() - 1}};
+    } cases[] = {{"disk full", 0},
+                 {"disk full half-way", 60},
+                 {"disk full at the last byte", savedGameBytes().size() - 1}};
     for (const Case& c : cases) {
         EXPECT_FALSE(saveWithFileSizeLimit("./data/tally_old.dat", c.limit)) << c.name;
         EXPECT_EQ(old, fileBytes("./data/tally_old.dat")) << c.name;
