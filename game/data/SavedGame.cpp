@@ -11,6 +11,7 @@
 
 #include "game/data/Catalogue.h"
 #include "game/data/Item.h"
+#include "game/data/SaveFile.h"
 #include "game/data/SavedGameRecord.h"
 #include "game/menu/GameMenu.h"
 #include "game/party/Character.h"
@@ -61,14 +62,6 @@ SavedGameRecord currentGame() {
     record.openedChests = game.openedChests;
     record.startedScenes = game.startedScenes;
     return record;
-}
-
-bool writeAll(const char* path, const std::string& bytes) {
-    PACKFILE* file = pack_fopen(path, "w");
-    if (!file) return false;
-    const long size = static_cast<long>(bytes.size());
-    const bool written = pack_fwrite(bytes.data(), size, file) == size;
-    return pack_fclose(file) == 0 && written;
 }
 
 // A member's sheet as the member would load it: the stored path, cut to its field.
@@ -134,22 +127,16 @@ void setStory(const StoryProgress& story) {
 
 std::string savedGameBytes() { return savedGameRecordBytes(currentGame()); }
 
-bool saveGame(const char* path) {
-    const std::string temporary = std::string(path) + ".tmp";
-    if (!writeAll(temporary.c_str(), savedGameBytes())) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
+bool saveGame(const char* path) { return replaceFileWhole(path, savedGameBytes()); }
 
 LoadResult loadGame(const char* path) {
+    switch (fileAccess(path)) {
+        case FileAccess::Missing: return LoadResult::Missing;
+        case FileAccess::Unreadable: return LoadResult::Unreadable;
+        case FileAccess::Readable: break;
+    }
     PACKFILE* file = pack_fopen(path, "r");
-    if (!file) return LoadResult::Missing;
+    if (!file) return LoadResult::Unreadable;
     SavedGameRecord record;
     const bool whole = readSavedGameRecord(file, record);
     pack_fclose(file);

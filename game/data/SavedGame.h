@@ -7,18 +7,19 @@
 // progress of the story (its stage, the chests opened and the scenes
 // played). The new-game file has the same format.
 
-enum class LoadResult { Loaded, Missing, Damaged };
+enum class LoadResult { Loaded, Missing, Unreadable, Damaged };
 
 // The bytes of the current game in the saved-game format.
 std::string savedGameBytes();
-// Writes the current game to the path. The bytes go to a temporary file
-// beside it first, which replaces the old save only once every byte is
-// written, so a failed save never destroys the previous one. False when the
-// save could not be written.
+// Writes the current game to the path, whole or not at all
+// (replaceFileWhole): a failed save never destroys the previous one, and a
+// save that cannot be read or is write-protected is never written over.
+// False when the save could not be written.
 bool saveGame(const char* path);
 // Loads a new or saved game into the empty party and makes its map area; the
-// story's progress is exactly the file's (none in a file without it). A file
-// that cannot be opened is Missing; one cut short, without members, or naming
+// story's progress is exactly the file's (none in a file without it). No file
+// at the path is Missing; one that exists but cannot be read (no permission,
+// a folder, a link leading nowhere) is Unreadable; one cut short, without members, or naming
 // an area, map or picture that cannot be loaded is Damaged. Either way the
 // game is left as it was and the file untouched.
 LoadResult loadGame(const char* path);

@@ -9,7 +9,7 @@ namespace {
 [[noreturn]] BITMAP* endWithMissingPicture(const char* path) {
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("ERROR:  Could not find/open '%s'", path);
-    exit(0);
+    exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ BITMAP* createBitmapOrDie(int width, int height) {
     if (!bitmap) {
         set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
         allegro_message("ERROR:  Could not create bitmap.  Memory error.");
-        exit(0);
+        exit(EXIT_FAILURE);
     }
     return bitmap;
 }

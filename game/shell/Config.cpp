@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,22 +12,44 @@ namespace {
 
 int clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 
+// A number as atoi reads it, but one too long for an int is cut to the
+// nearest int instead of overflowing.
+int wordAsInt(const char* word) {
+    const long value = std::strtol(word, nullptr, 10);
+    if (value < INT_MIN) return INT_MIN;
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+void useDefaultMode(Config& config, const char* message) {
+    allegro_message("%s", message);
+    config.screenWidth = 640;
+    config.screenHeight = 480;
+    config.colourDepth = 32;
+}
+
+// Three words, a size the screen and memory can hold and a real colour depth;
+// anything else is reported and the default mode used instead.
+void readMode(Config& config) {
+    int count = 0;
+    char** words = get_config_argv("graphics", "mode", &count);
+    if (!words || count != 3) {
+        useDefaultMode(config, "ERROR:  Incorrect amount of arguments in graphics.mode in config.ini");
+        return;
+    }
+    config.screenWidth = wordAsInt(words[0]);
+    config.screenHeight = wordAsInt(words[1]);
+    config.colourDepth = wordAsInt(words[2]);
+    if (!screenSizeIsValid(config.screenWidth) || !screenSizeIsValid(config.screenHeight))
+        useDefaultMode(config, "ERROR:  Incorrect screen size in graphics.mode in config.ini");
+    else if (!colourDepthIsValid(config.colourDepth))
+        useDefaultMode(config, "ERROR:  Incorrect colour depth in graphics.mode in config.ini");
+}
+
 void readGraphics(Config& config) {
     const char* windowed = get_config_string("graphics", "windowed", "FALSE");
     config.card = ustricmp(windowed, "FALSE") == 0 ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
 
-    int count = 0;
-    char** words = get_config_argv("graphics", "mode", &count);
-    if (words && count == 3) {
-        config.screenWidth = atoi(words[0]);
-        config.screenHeight = atoi(words[1]);
-        config.colourDepth = atoi(words[2]);
-    } else {
-        allegro_message("ERROR:  Incorrect amount of arguments in graphics.mode in config.ini");
-        config.screenWidth = 640;
-        config.screenHeight = 480;
-        config.colourDepth = 32;
-    }
+    readMode(config);
 
     const char* level = get_config_string("graphics", "level", "LOW");
     std::strncpy(config.graphicsLevel, level, sizeof config.graphicsLevel - 1);
@@ -52,6 +75,12 @@ void readDebug(Config& config) {
 }
 
 }  // namespace
+
+bool screenSizeIsValid(int pixels) { return pixels >= minScreenSize && pixels <= maxScreenSize; }
+
+bool colourDepthIsValid(int bits) {
+    return bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32;
+}
 
 void readConfig(Config& config, const char* path) {
     push_config_state();

@@ -21,5 +21,14 @@ struct Config {
     bool debugKeys = false;
 };
 
+// The sizes of a screen side that "mode" may give; beyond them the picture
+// would be too small to show the game or too large to make.
+constexpr int minScreenSize = 320;
+constexpr int maxScreenSize = 4096;
+
+bool screenSizeIsValid(int pixels);
+// 8, 15, 16, 24 or 32 bits: the depths Allegro can draw in.
+bool colourDepthIsValid(int bits);
+
 // Reads config.ini (a missing file or key gives the defaults) into the record.
 void readConfig(Config& config, const char* path = "config.ini");

@@ -15,6 +15,7 @@
 #include "game/shell/GameEnd.h"
 #include "game/shell/Gamepad.h"
 #include "game/shell/Music.h"
+#include "game/shell/QuitSignals.h"
 #include "game/shell/StartUp.h"
 #include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
@@ -288,7 +289,7 @@ void runFrameLoop() {
     loadResources();
     enableStateTraceFromEnvironment();
     for (;;) {
-        if (closeButtonPressed) game.quitRequested = true;
+        if (closeButtonPressed || quitSignalled) game.quitRequested = true;
         if (game.quitRequested) break;
         // Nothing to do until the timer brings a tick: sleep until it comes
         // rather than waking every millisecond to look.

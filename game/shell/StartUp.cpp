@@ -17,6 +17,7 @@
 #include "game/shell/Gamepad.h"
 #include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
+#include "game/shell/QuitSignals.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
 #include "game/shell/WindowScale.h"
@@ -46,12 +47,13 @@ const char* const areaMusicFiles[4] = {
 
 void report() { allegro_message("REPORT:  %s\n", allegro_error); }
 
-// A start-up failure: the message, Allegro's own error text, and the end.
+// A start-up failure: the message, Allegro's own error text, and the end,
+// with a status that tells a calling script the game did not run.
 [[noreturn]] void fail(const char* message, bool textModeFirst) {
     if (textModeFirst) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("%s", message);
     report();
-    exit(0);
+    exit(EXIT_FAILURE);
 }
 
 void onCloseButton() { closeButtonPressed = true; }
@@ -67,15 +69,29 @@ int scaleForScreen(const Config& config) {
 }
 
 bool setScreenMode(const Config& config, int scale) {
+    set_color_depth(config.colourDepth);
     windowScale = scale;
     return set_gfx_mode(config.card, config.screenWidth * scale, config.screenHeight * scale, 0, 0) >= 0;
 }
 
-void openScreen(const Config& config) {
-    set_color_depth(config.colourDepth);
+// The mode that every display can show: a 640 x 480 window of 32 bits; the
+// rest of the game reads the screen's size from the record.
+void useSafestMode(Config& config) {
+    config.card = GFX_AUTODETECT_WINDOWED;
+    config.screenWidth = 640;
+    config.screenHeight = 480;
+    config.colourDepth = 32;
+}
+
+void openScreen(Config& config) {
     int scale = scaleForScreen(config);
-    // A window too large for the display falls back to the picture's own size.
+    // A window too large for the display falls back to the picture's own
+    // size, and a mode the display cannot show to the safest one.
     bool opened = setScreenMode(config, scale) || (scale > 1 && setScreenMode(config, 1));
+    if (!opened) {
+        useSafestMode(config);
+        opened = setScreenMode(config, 1);
+    }
     if (!opened) fail("ERROR:  Failure to init video mode!  Terminating program.\n", true);
     set_window_title(windowTitle);
     LOCK_FUNCTION(onCloseButton);
@@ -154,13 +170,17 @@ void resetWorldState() {
 void startUp() {
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0)
         fail("ERROR:  Failed to initialize allegro library.  Terminating program.\n", false);
+    // Allegro has put in its own handlers, which end the program from inside
+    // whatever it is doing; ours ask the frame loop to quit instead.
+    catchQuitSignals();
     game.config = new Config;
     readConfig(*game.config);
+    openScreen(*game.config);
     const Config& config = *game.config;
-    openScreen(config);
     installInput();
     setOldTextBackground();
     installSound();
+    catchQuitSignals();  // again, in case a driver put Allegro's back
     srand(static_cast<unsigned>(time(nullptr)));
     installTimers(config);
     // Without an off-screen buffer no frame can be drawn: end here with the message.

@@ -30,6 +30,7 @@ enum TitleChoice { NoChoice = -1, NewGame = 0, LoadGame = 1, QuitGame = 2 };
 
 const char* const noSavedGame = "No saved game yet.";
 const char* const damagedSavedGame = "The saved game is damaged.";
+const char* const unreadableSavedGame = "The saved game cannot be read.";
 const char* const newGameMissing = "The new game's file is missing or damaged.";
 
 RLE_SPRITE* logoRuns = nullptr;
@@ -42,14 +43,30 @@ void drawLogo(BITMAP* bitmap) {
         draw_sprite(bitmap, game.eventLogo, 0, 0);
 }
 
+// What the title menu says when a file cannot start a game.
+struct LoadMessages {
+    const char* missing;
+    const char* unreadable;
+    const char* damaged;
+};
+const LoadMessages newGameMessages = {newGameMissing, newGameMissing, newGameMissing};
+// A save that is there but cannot be read is not called missing: the player
+// would start a new game and save over it.
+const LoadMessages savedGameMessages = {noSavedGame, unreadableSavedGame, damagedSavedGame};
+
+const char* messageFor(LoadResult result, const LoadMessages& messages) {
+    if (result == LoadResult::Missing) return messages.missing;
+    return result == LoadResult::Unreadable ? messages.unreadable : messages.damaged;
+}
+
 // Starts the game kept in the file; the frame loop has already set Walking.
 // A file that cannot start a game leaves the title menu up, with the message
 // for what went wrong and the title music again; the file is not touched.
-void startGameFrom(const char* path, const char* missing, const char* damaged) {
+void startGameFrom(const char* path, const LoadMessages& messages) {
     const LoadResult result = loadGame(path);
     if (result == LoadResult::Loaded) return;
     game.state = TitleMenu;
-    game.titleMessage = result == LoadResult::Missing ? missing : damaged;
+    game.titleMessage = messageFor(result, messages);
     playLoopingMusic(game.music);
 }
 
@@ -59,8 +76,8 @@ void carryOutChoice() {
     game.state = Walking;
     stop_midi();
     switch (game.titleChoice) {
-        case NewGame: startGameFrom("./data/tally_new.dat", newGameMissing, newGameMissing); break;
-        case LoadGame: startGameFrom("./data/tally_old.dat", noSavedGame, damagedSavedGame); break;
+        case NewGame: startGameFrom("./data/tally_new.dat", newGameMessages); break;
+        case LoadGame: startGameFrom("./data/tally_old.dat", savedGameMessages); break;
         case QuitGame:
             game.state = TitleMenu;
             game.quitRequested = true;

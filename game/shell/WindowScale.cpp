@@ -90,8 +90,11 @@ void copyPicture(BITMAP* target, BITMAP* picture, bool masked) {
 
 int chooseWindowScale(int configured, int pictureWidth, int pictureHeight, int desktopWidth,
                       int desktopHeight) {
-    if (configured >= 1) return configured > maxWindowScale ? maxWindowScale : configured;
-    int scale = maxWindowScale;
+    int scale = configured >= 1 && configured < maxWindowScale ? configured : maxWindowScale;
+    // On a desktop of unknown size a given scale is trusted.
+    const bool desktopKnown = desktopWidth > 0 && desktopHeight > 0;
+    if (configured >= 1 && !desktopKnown) return scale;
+    // A window larger than the desktop could not be seen whole: the largest that fits.
     while (scale > 1 && (pictureWidth * scale > desktopWidth - desktopMarginX ||
                          pictureHeight * scale > desktopHeight - desktopMarginY))
         --scale;

@@ -11,9 +11,10 @@ constexpr int maxWindowScale = 4;
 // The scale the window shows now (1 in full screen and before the screen opens).
 extern int windowScale;
 
-// The scale for a configured value: 1 to 4 as given; 0 the largest whose
-// window fits a desktop of the given size (leaving room for the window's
-// frame and the desktop's panels), and never less than 1.
+// The scale for a configured value: 0 the largest whose window fits a
+// desktop of the given size (leaving room for the window's frame and the
+// desktop's panels); 1 to 4 as given, or the largest that fits when the
+// given one does not; never less than 1. A desktop of size 0 is unknown.
 int chooseWindowScale(int configured, int pictureWidth, int pictureHeight, int desktopWidth,
                       int desktopHeight);
 

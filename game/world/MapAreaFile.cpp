@@ -35,7 +35,7 @@ void copyCut(char (&field)[N], const std::string& text) {
 [[noreturn]] void failMapLoad() {
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("ERROR:  Failed to load map:  Map");
-    exit(0);
+    exit(EXIT_FAILURE);
 }
 
 // A map that loaded but has no cells or no block size cannot be walked on.
@@ -90,7 +90,7 @@ bool MapArea::fail(const char* message) {
     if (!message) failMapLoad();
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message(message, fileName);
-    exit(0);
+    exit(EXIT_FAILURE);
 }
 
 bool MapArea::pictureUsable(const std::string& path) {

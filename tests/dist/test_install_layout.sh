@@ -176,6 +176,47 @@ check_user_folder "$user_a"
 [ "$(cat "$user_a/data/tally_old.dat")" = "save of A" ] || dist_fail "the move touched A's save"
 note "a moved tree: the links follow it"
 
+# A saved game that is a link leading nowhere (kept on a disk not mounted
+# now) is the user's and stays; a dead link into the installed data goes.
+ln -sfn /nonexistent/disk/tally_old.dat "$user_a/data/tally_old.dat"
+ln -sfn "$share/data/dropped-long-ago.dat" "$user_a/data/dropped-long-ago.dat"
+launch "$home_a"
+[ "$(readlink "$user_a/data/tally_old.dat")" = /nonexistent/disk/tally_old.dat ] ||
+    dist_fail "the launcher removed a save that is a link leading nowhere"
+[ ! -L "$user_a/data/dropped-long-ago.dat" ] || dist_fail "a dead link into the installed data stays"
+note "a dead link of the user's stays; a dead link into the installed data goes"
+
+# A full disk at the first start: no settings are left behind, and the next
+# start (with room) copies them whole. The disk is full for files larger than
+# 0 blocks (ulimit -f), which makes cp fail as ENOSPC would.
+home_f="$tmp/home-f"
+user_f="$home_f/.local/share/frostmoot06"
+mkdir -p "$home_f"
+rm -f "$tmp/report"
+# (Its messages come through a pipe, which the limit does not touch.)
+err=$( (ulimit -f 0; trap '' XFSZ; env -u XDG_DATA_HOME HOME="$home_f" STUB_REPORT="$tmp/report" \
+    "$root/bin/frostmoot06" 2>&1 >/dev/null && echo "started"))
+[ "$err" != started ] && [ ! -e "$tmp/report" ] || dist_fail "the launcher started the game without its settings"
+case "$err" in *"cannot copy config.ini"*) ;; *) dist_fail "no clear message on a full disk: $err" ;; esac
+[ ! -e "$user_f/config.ini" ] || dist_fail "a full disk left a config.ini of $(wc -c <"$user_f/config.ini") bytes"
+[ -z "$(ls -A "$user_f" | grep -v -x data)" ] || dist_fail "a full disk left files behind: $(ls -A "$user_f")"
+launch "$home_f"
+cmp -s "$share/config.ini" "$user_f/config.ini" || dist_fail "the start after a full disk has not the installed config.ini"
+# An empty config.ini (left by an older launcher on a full disk) is replaced.
+: >"$user_f/config.ini"
+launch "$home_f"
+cmp -s "$share/config.ini" "$user_f/config.ini" || dist_fail "an empty config.ini was kept"
+note "a full disk at the first start leaves no settings; an empty config.ini is replaced"
+
+# A relative HOME with CDPATH set: the game runs in the user's folder below
+# the working directory, not in a folder of the same name under CDPATH.
+mkdir -p "$tmp/cwd/home-g" "$tmp/decoy/home-g/.local/share/frostmoot06/data"
+rm -f "$tmp/report"
+(cd "$tmp/cwd" && env -u XDG_DATA_HOME -u ALLEGRO HOME=home-g CDPATH="$tmp/decoy" STUB_REPORT="$tmp/report" \
+    "$root/bin/frostmoot06" >/dev/null) || dist_fail "the launcher failed with a relative HOME"
+check_user_folder "$tmp/cwd/home-g/.local/share/frostmoot06"
+note "a relative HOME with CDPATH set: the user's own folder"
+
 # Without its data the launcher says so and starts nothing.
 mv "$share/data" "$share/data.away"
 rm -f "$tmp/report"

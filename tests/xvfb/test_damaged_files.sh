@@ -2,8 +2,8 @@
 # Damaged data files in the real game: a saved game cut short at many places,
 # with bytes changed, or with absurd numbers and counts, is loaded from the
 # title menu; the game must show the map, or the title menu again with "The
-# saved game is damaged.", and never change the file. Damaged tables at start-up: the game runs on, or
-# ends with status 0 after printing its message.
+# saved game is damaged.", and never change the file. Damaged tables at
+# start-up: the game runs on, or ends with status 1 after printing its message.
 #
 #   bash test_damaged_files.sh <game-dir> <shots-dir>
 set -u
@@ -112,7 +112,7 @@ xv_stop_game
 cp "$XV_TMP/good_save.dat" "$data/tally_old.dat"
 
 # Tables damaged at start-up. Each case names what must happen: run (the game
-# starts a new game and shows the map), end (status 0 after a message), or
+# starts a new game and shows the map), end (status 1 after a message), or
 # either (the damage decides).
 table_cases=(
     "tally_ml cut:100 run" "tally_ml cut:1 run" "tally_ml flip:2:5 either"
@@ -137,11 +137,11 @@ for entry in "${table_cases[@]}"; do
     else
         [ "$expect" != run ] || xv_fail "$table damaged by $how: the game ended"
         xv_wait_exit 30
-        [ "$XV_EXIT_STATUS" = 0 ] || xv_fail "$table damaged by $how: status $XV_EXIT_STATUS"
+        [ "$XV_EXIT_STATUS" = 1 ] || xv_fail "$table damaged by $how: status $XV_EXIT_STATUS"
         # Without a sound card the game also prints a sound warning; that is not it.
         message=$(grep "^ERROR:" "$XV_GAME_OUT" | grep -v "install sound" | head -1)
         [ -n "$message" ] || xv_fail "$table damaged by $how: ended without a message"
-        xv_note "$table damaged by $how: ended with status 0 after: $message"
+        xv_note "$table damaged by $how: ended with status 1 after: $message"
     fi
     cp "$XV_TMP/$table.dat" "$data/$table.dat"
 done

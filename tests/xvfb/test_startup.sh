@@ -15,40 +15,45 @@ expect_count() {  # text count what
     [ "$n" = "$2" ] || xv_fail "$3: '$1' printed $n times, wanted $2"
 }
 
-# A missing title menu picture ends the program with its path, status 0.
+# A missing title menu picture ends the program with its path, status 1.
 dir=$(xv_copy_game_dir)
 rm "$dir/data/images/tscreen.pcx"
 xv_start_game "$dir"
 xv_wait_exit 60
-[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "missing picture: status $XV_EXIT_STATUS"
+[ "$XV_EXIT_STATUS" = 1 ] || xv_fail "missing picture: status $XV_EXIT_STATUS"
 expect_output "ERROR:  Could not find/open './data/images/tscreen.pcx'" "missing picture"
-xv_note "missing tscreen.pcx: the message and status 0"
+xv_note "missing tscreen.pcx: the message and status 1"
 
 # A missing logo likewise.
 dir=$(xv_copy_game_dir)
 rm "$dir/data/images/FMLogo.pcx"
 xv_start_game "$dir"
 xv_wait_exit 60
+[ "$XV_EXIT_STATUS" = 1 ] || xv_fail "missing logo: status $XV_EXIT_STATUS"
 expect_output "ERROR:  Could not find/open './data/images/FMLogo.pcx'" "missing logo"
 xv_note "missing FMLogo.pcx: the message"
 
-# A graphics mode that cannot be opened: F2 and Allegro's report.
+# A colour depth Allegro cannot draw in: the message, then the 640 x 480
+# window of 32 bits.
 dir=$(xv_copy_game_dir)
-printf '[graphics]\nwindowed = TRUE\nmode = 640 480 12\n[time]\nclock_speed = 60\n' >"$dir/config.ini"
+printf '[graphics]\nwindowed = TRUE\nmode = 800 600 12\n[time]\nclock_speed = 60\n' >"$dir/config.ini"
 xv_start_game "$dir"
+xv_wait_window 60
+size=$(xdotool getwindowgeometry "$XV_WINDOW_ID" | awk '/Geometry/ { print $2 }')
+[ "$size" = "640x480" ] || xv_fail "bad depth: window is $size, wanted 640x480"
+xv_wait_state Title 60
+xv_poll 30 "bad depth: no title screen" xv_title_screen
+xv_close_window
 xv_wait_exit 60
-[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "bad mode: status $XV_EXIT_STATUS"
-expect_output "ERROR:  Failure to init video mode!  Terminating program." "bad mode"
-expect_output "REPORT:  " "bad mode"
-xv_note "bad graphics mode: F2 with its report"
+[ "$XV_EXIT_STATUS" = 0 ] || xv_fail "bad depth: status $XV_EXIT_STATUS"
+expect_count "ERROR:  Incorrect colour depth in graphics.mode in config.ini" 1 "bad depth"
+xv_note "bad colour depth: the message, then a 640x480 window"
 
 # No display at all: Allegro itself cannot start (F1).
 dir=$(xv_copy_game_dir)
-display=$DISPLAY
-unset DISPLAY
-xv_start_game "$dir"
-export DISPLAY=$display
+xv_start_game "$dir" -u DISPLAY
 xv_wait_exit 60
+[ "$XV_EXIT_STATUS" = 1 ] || xv_fail "no display: status $XV_EXIT_STATUS"
 expect_output "ERROR:  Failed to initialize allegro library.  Terminating program." "no display"
 expect_output "REPORT:  " "no display"
 xv_note "no display: F1 with its report"

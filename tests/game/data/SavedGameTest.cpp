@@ -1,4 +1,8 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -175,20 +179,53 @@ TEST_F(SavedGameTest, CarriedItemsAreWrittenListByList) {
     EXPECT_EQ(0u, bytes.find(head));
 }
 
+// saveGame in a child whose files may grow to at most `limit` bytes (a full
+// disk after that many); the exit status is its answer.
+bool saveWithFileSizeLimit(const char* path, rlim_t limit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit size = {limit, limit};
+        setrlimit(RLIMIT_FSIZE, &size);
+        _exit(saveGame(path) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A save that cannot be written says so, and the old save stays as it was.
 TEST_F(SavedGameTest, AFailedSaveKeepsTheOldOne) {
     setUpParty();
     ASSERT_TRUE(saveGame("./data/tally_old.dat"));
     const std::string old = fileBytes("./data/tally_old.dat");
     game.party->addGold(1000);
-    // Something in the way of the temporary file: the save cannot be written.
-    ASSERT_EQ(0, mkdir("./data/tally_old.dat.tmp", 0755));
-    EXPECT_FALSE(saveGame("./data/tally_old.dat"));
-    EXPECT_EQ(old, fileBytes("./data/tally_old.dat"));
-    rmdir("./data/tally_old.dat.tmp");
-    EXPECT_TRUE(saveGame("./data/tally_old.dat"));
+    struct Case {
+        const char* name;
+        rlim_t limit;  // the disk is full after this many bytes
+    } cases[] = {{"disk full", 0},
+                 {"disk full half-way", 60},
+                 {"disk full at the last byte", savedGameBytes().size() - 1}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(saveWithFileSizeLimit("./data/tally_old.dat", c.limit)) << c.name;
+        EXPECT_EQ(old, fileBytes("./data/tally_old.dat")) << c.name;
+    }
+    EXPECT_TRUE(saveWithFileSizeLimit("./data/tally_old.dat", RLIM_INFINITY)) << "with room on the disk";
     EXPECT_NE(old, fileBytes("./data/tally_old.dat"));
+}
+
+// A save that is there but cannot be read is neither loaded nor written over.
+TEST_F(SavedGameTest, ASaveThatCannotBeReadIsNeverReplaced) {
+    setUpParty();
+    ASSERT_EQ(0, mkdir("./data/tally_old.dat", 0755));
+    EXPECT_FALSE(saveGame("./data/tally_old.dat"));
     struct stat info;
-    EXPECT_NE(0, stat("./data/tally_old.dat.tmp", &info)) << "no temporary file is left behind";
+    ASSERT_EQ(0, stat("./data/tally_old.dat", &info));
+    EXPECT_TRUE(S_ISDIR(info.st_mode)) << "left as it was";
+    endGame();
+    EXPECT_EQ(LoadResult::Unreadable, loadGame("./data/tally_old.dat"));
+    EXPECT_EQ(nullptr, game.mapArea);
+    rmdir("./data/tally_old.dat");
 }
 
 TEST_F(SavedGameTest, ASaveInterruptedBeforeItsRenameLeavesTheOldSave) {

@@ -122,6 +122,43 @@ INSTANTIATE_TEST_SUITE_P(
                    640, 480, 32, 0, 0, 0, 0, 60, 0, "LOW", true}),
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
 
+// "mode": a size of each side outside 320..4096 or a colour depth Allegro
+// cannot draw in is refused with its message, and 640 x 480 x 32 used.
+TEST_F(ConfigTest, ModeWithinLimits) {
+    const std::string size = "ERROR:  Incorrect screen size in graphics.mode in config.ini";
+    const std::string depth = "ERROR:  Incorrect colour depth in graphics.mode in config.ini";
+    struct Case {
+        const char* mode;
+        int width, height, depth;
+        std::string message;
+    } cases[] = {
+        {"320 320 8", 320, 320, 8, ""},
+        {"4096 4096 15", 4096, 4096, 15, ""},
+        {"1024 768 24", 1024, 768, 24, ""},
+        {"800 600 16", 800, 600, 16, ""},
+        {"0 0 32", 640, 480, 32, size},
+        {"319 480 32", 640, 480, 32, size},
+        {"640 4097 32", 640, 480, 32, size},
+        {"99999 99999 32", 640, 480, 32, size},
+        {"-640 -480 32", 640, 480, 32, size},
+        {"99999999999999999999 480 32", 640, 480, 32, size},
+        {"wide tall 32", 640, 480, 32, size},
+        {"640 480 12", 640, 480, 32, depth},
+        {"640 480 0", 640, 480, 32, depth},
+        {"640 480 -32", 640, 480, 32, depth},
+        {"640 480 64", 640, 480, 32, depth},
+    };
+    for (const Case& c : cases) {
+        write(std::string("[graphics]\nwindowed = TRUE\nmode = ") + c.mode + "\n");
+        Config config;
+        const std::string printed = read(config);
+        EXPECT_EQ(c.width, config.screenWidth) << c.mode;
+        EXPECT_EQ(c.height, config.screenHeight) << c.mode;
+        EXPECT_EQ(c.depth, config.colourDepth) << c.mode;
+        EXPECT_EQ(c.message, printed) << c.mode;
+    }
+}
+
 // "scale": absent is the picture's own size; 0 asks for the largest that
 // fits; beyond 1..4 the nearest sensible value.
 TEST_F(ConfigTest, ScaleOfTheWindow) {

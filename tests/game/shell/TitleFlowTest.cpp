@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -268,18 +271,23 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     worldfiles::GameFolder folder;
     worldfiles::writeStartingGame();
     std::remove("./data/tally_old.dat");
+    // A cut save ends after its first field; an unreadable one is a folder.
+    enum SaveKind { NoSave, CutSave, UnreadableSave };
     const struct {
         const char* what;
-        bool cutSave;  // a saved game cut short after its first field; else none
+        SaveKind save;
         const char* message;
         int panelLeft;      // 320 - (8 x letters / 2 + 8)
     } cases[] = {
-        {"no save", false, "No saved game yet.", 240},
-        {"damaged save", true, "The saved game is damaged.", 208},
+        {"no save", NoSave, "No saved game yet.", 240},
+        {"damaged save", CutSave, "The saved game is damaged.", 208},
+        {"unreadable save", UnreadableSave, "The saved game cannot be read.", 192},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.cutSave) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
+        std::remove("./data/tally_old.dat");
+        if (c.save == CutSave) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
+        if (c.save == UnreadableSave) mkdir("./data/tally_old.dat", 0755);
         enterTitleMenu();
         pointAt(1);
         tick();
@@ -302,6 +310,7 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     pointAt(0);  // New
     tick();
     EXPECT_EQ("", game.titleMessage) << "a new choice clears the message";
+    rmdir("./data/tally_old.dat");
     mouse_b = 0;
     tick(110);
     EXPECT_EQ(Walking, game.state);

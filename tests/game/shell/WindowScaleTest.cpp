@@ -21,8 +21,13 @@ TEST_P(ChooseWindowScale, GivenOrLargestThatFits) {
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ChooseWindowScale,
     ::testing::Values(ScaleCase{1, 640, 480, 3840, 2160, 1},  // a given scale is kept
-                      ScaleCase{3, 640, 480, 640, 480, 3},    // even when it does not fit
-                      ScaleCase{9, 640, 480, 640, 480, 4},
+                      ScaleCase{2, 640, 480, 1400, 1100, 2},  // and kept when it fits
+                      ScaleCase{3, 640, 480, 640, 480, 1},    // too large: the largest that fits
+                      ScaleCase{4, 640, 480, 1920, 1080, 2},
+                      ScaleCase{99999, 640, 480, 640, 480, 1},
+                      ScaleCase{99999, 640, 480, 7680, 4320, 4},  // at most 4
+                      ScaleCase{3, 640, 480, 0, 0, 3},        // kept on a desktop of unknown size
+                      ScaleCase{9, 640, 480, 0, 0, 4},
                       ScaleCase{0, 640, 480, 640, 480, 1},    // never below 1
                       ScaleCase{0, 640, 480, 0, 0, 1},        // desktop unknown
                       ScaleCase{0, 640, 480, 1280, 960, 1},   // no room left for the frame

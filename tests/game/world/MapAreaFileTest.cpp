@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "support/MapAreaFixture.h"
@@ -177,11 +178,11 @@ TEST_F(MapAreaFixture, AGateReachingOffTheMapOrOverAMissingUpperLayerIsHarmless)
 TEST(MapAreaDeathTest, MissingAreaFileOrMapEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     worldfiles::GameFolder folder;
-    EXPECT_EXIT(MapArea("./data/areas/none.dat"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(MapArea("./data/areas/none.dat"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
     worldfiles::Records r;
     r.text("./data/maps/none.fmp").number(0);
     r.write("./data/areas/nomap.dat");
-    EXPECT_EXIT(MapArea("./data/areas/nomap.dat"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(MapArea("./data/areas/nomap.dat"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }
 
 }  // namespace
