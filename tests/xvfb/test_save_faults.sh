@@ -128,6 +128,10 @@ prompt_up() { [ "$(xv_count_colour "$1" $PROMPT_YELLOW 90x10+284+79)" -ge 20 ]; 
 # point; status 1 when the leader has walked on for 8 s without it.
 hold_until_prompt() {
     local deadline=$((SECONDS + 8)) found=1 before
+    if [ "$(xv_trace_state | cut -d' ' -f2)" = SavePrompt ]; then
+        xv_poll 30 "no \"Save Game?\" at the save point" prompt_up
+        return 0
+    fi
     before=$(xv_lines "state SavePrompt")
     xdotool keydown "$1"
     while [ $SECONDS -lt $deadline ]; do
