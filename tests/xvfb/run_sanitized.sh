@@ -14,7 +14,7 @@ trap 'rm -rf "$reports"' EXIT
 # from an unknown module that no suppression can name. Loading the library
 # first keeps it, and its name, to the end (and the sanitizer must allow that).
 export LD_PRELOAD=libasound.so.2
-export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:verify_asan_link_order=0"
+export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:verify_asan_link_order=0:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$here/sanitizer.supp:print_suppressions=0"
 bash "$script" "$game" "$shots"
