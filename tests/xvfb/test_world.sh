@@ -74,7 +74,7 @@ shot_leader valley_wall2
 [ "$LX $LY" = "$first" ] || xv_fail "the wall did not stop the leader: ($first) then ($LX,$LY)"
 [ "$LY" -gt 380 ] && [ "$LY" -lt 448 ] || xv_fail "the leader stopped at ($LX,$LY), not at the bottom wall"
 xv_note "the bottom wall stops the leader at ($LX,$LY)"
-stop_game
+xv_stop_game
 
 # --- New again: Hanna by the well ------------------------------------------
 # Hanna stands on tile (19, 14) with a wall below her. The leader walks left
@@ -120,7 +120,7 @@ xv_press_until_state Return Walking
 box_gone() { [ "$(xv_pixel "$1" 204 124)" != "255,255,255" ] && [ "$(xv_count_colour "$1" 255,255,0 120x10+206+127)" -eq 0 ]; }
 xv_poll 20 "the box is still there after Enter closed the talk" box_gone
 cp "$XV_SHOT" "$XV_SHOTS/hanna_closed.png"
-stop_game
+xv_stop_game
 
 # --- New again: north through the village gate to the hills ----------------
 start_from 255
@@ -153,7 +153,7 @@ changed=$("$XV_CONVERT" "$XV_SHOTS/gate_start.png" "$XV_SHOTS/hills.png" -compos
 # (the valley's own title, floated in at New, may still be fading out).
 [ "$(grep -c '^area ' "$XV_GAME_OUT")" = "$areas_before" ] || xv_fail "a title floats in over the hills"
 xv_note "the gate faded (brightness $before down to $darkest) into the hills"
-stop_game
+xv_stop_game
 
 # --- Load: the saved game at the cavern's mouth, into the cave --------------
 start_from 295
