@@ -240,8 +240,8 @@ import re, sys
 from PIL import Image
 shot = Image.open(sys.argv[1]).convert("RGB")
 counts = []
-for spec in sys.argv[2:]:
-    rgb, w, h, x, y = re.fullmatch(r"(\d+,\d+,\d+)@(\d+)x(\d+)\+(\d+)\+(\d+)", spec).groups()
+for region in sys.argv[2:]:
+    rgb, w, h, x, y = re.fullmatch(r"(\d+,\d+,\d+)@(\d+)x(\d+)\+(\d+)\+(\d+)", region).groups()
     colour = tuple(int(c) for c in rgb.split(","))
     w, h, x, y = int(w), int(h), int(x), int(y)
     counts.append(sum(1 for p in shot.crop((x, y, x + w, y + h)).getdata() if p == colour))
@@ -645,8 +645,8 @@ xv_paint_sheets() {
 import sys
 from PIL import Image
 folder = sys.argv[1]
-for spec in sys.argv[2:]:
-    name, colour = spec.split("=")
+for figure in sys.argv[2:]:
+    name, colour = figure.split("=")
     colour = tuple(int(c) for c in colour.split(","))
     sheet = Image.new("RGB", (72, 128), (255, 0, 255))
     for row in range(4):
