@@ -540,16 +540,39 @@ xv_fight_until() {
     done
 }
 
-# xv_close_rewards_to_map: Enter on the reward box (pressed until the battle
-# ends); the map comes back, shows the leader in the given colour
-# (default Caspar's crimson) and walking moves him.
+# xv_close_rewards_to_map [r,g,b ...]: Enter on the reward box (pressed until
+# the battle ends); the map comes back, shows the leader in one of the given
+# colours and walking moves him. Without colours: the party's painted colours
+# when xv_paint_party was used, else Caspar's crimson. A leader who fell in
+# the battle hands the lead to the next member standing, so a test that may
+# lose a member names every member's colour.
 xv_close_rewards_to_map() {
-    local colour=${1:-168,32,34}
+    local colours=("$@")
+    [ ${#colours[@]} -gt 0 ] || colours=(${XV_PARTY_COLOURS:-168,32,34})
     xv_press_until_state Return BattleOutro
     xv_wait_state Walking 30
-    xv_poll 20 "no leader on the map after the battle" xv_has_colour "$colour" 40
+    xv_poll 20 "no leader on the map after the battle (looked for ${colours[*]})" xv_has_any_colour 40 "${colours[@]}"
     xv_battle_panels "$XV_SHOT" && xv_fail "the battle panels stay on the map"
     xv_expect_walks Left Up Right Down
+}
+
+# xv_paint_party <game-dir>: paints the three members' sprite sheets in
+# colours nothing else uses (Caspar, Melchior, Balthasar in XV_PARTY_COLOURS).
+XV_PARTY_COLOURS=""
+xv_paint_party() {
+    xv_paint_sheets "$1/data/images" caspar=250,10,200 melchior=10,200,250 balthasar=250,160,10
+    XV_PARTY_COLOURS="250,10,200 10,200,250 250,160,10"
+}
+
+# xv_has_any_colour <shot> <min-pixels> <r,g,b>...: at least that many pixels
+# of one of the colours.
+xv_has_any_colour() {
+    local shot=$1 least=$2 colour
+    shift 2
+    for colour in "$@"; do
+        xv_has_colour "$shot" "$colour" "$least" && return 0
+    done
+    return 1
 }
 
 # xv_has_colour <shot> <r,g,b> <min-pixels> [geometry]: at least that many pixels.

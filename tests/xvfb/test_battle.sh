@@ -12,6 +12,9 @@ xv_init "$1" "$2"
 # still to come.
 game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
+# Whoever leads after the battle (a leader who falls hands on the lead) is
+# found on the map by his painted colour.
+xv_paint_party "$game"
 
 xv_load_and_walk_into_battle "$game"
 cp "$XV_SHOT" "$XV_SHOTS/battle_tutorial.png"

@@ -11,6 +11,9 @@ xv_init "$1" "$2"
 
 game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
+# Whoever leads after the battle (a leader who falls hands on the lead) is
+# found on the map by his painted colour.
+xv_paint_party "$game"
 
 pause=1.5
 panels_shown() { xv_battle_panels "$1"; }
