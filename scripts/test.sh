@@ -22,4 +22,4 @@ cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
 echo "== All tests =="
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 ctest --test-dir build-sanitize -L xvfb-sanitize --output-on-failure -j"$(nproc)"
-ctest --test-dir build-fuzz -L fuzz --output-on-failure
+ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$(nproc)"
