@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 
 #include "game/battle/Battle.h"
 #include "game/battle/Monster.h"
@@ -42,7 +43,7 @@ struct BattleScene {
         rectfill(sheet, 4, 4, 60, 120, makecol(180, 120, 60));
         save_bitmap("/tmp/battle_frame_sheet.bmp", sheet, nullptr);
         destroy_bitmap(sheet);
-        game.party = new Party();
+        game.party = std::make_unique<Party>();
         const char* names[] = {"Caspar", "Melchior", "Balthasar"};
         for (const char* name : names) {
             Character* member = new Character();

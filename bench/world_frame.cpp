@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/RecordStream.h"
@@ -17,6 +18,7 @@
 #include "game/party/Party.h"
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 #include "game/world/MapArea.h"
 #include "game/world/TileMapWriter.h"
 
@@ -87,7 +89,7 @@ struct BenchWorld {
         writeSheet("./data/images/save.bmp", 0x2040C0);
         writeMap("./data/maps/bench.fmp");
         writeArea("./data/areas/bench.dat");
-        game.party = new Party;
+        game.party = std::make_unique<Party>();
         Character* hero = new Character;
         hero->initialise("./data/images/hero.bmp", "Hero", 10, 10, 0, 0, 1, 1, 0, 1, 20, 25, 1, 0, 10);
         game.party->addMember(hero);
@@ -96,8 +98,7 @@ struct BenchWorld {
         game.areaIndex = 0;  // no title, no music
     }
     ~BenchWorld() {
-        delete game.mapArea;
-        game.mapArea = nullptr;
+        endSession();
         std::error_code error;
         std::filesystem::remove_all(folder, error);
     }
@@ -124,8 +125,8 @@ BENCHMARK(fullScreenBlit);
 
 void mapFrame(benchmark::State& state) {
     world();
-    MapArea* area = new MapArea("./data/areas/bench.dat");
-    game.mapArea = area;
+    game.mapArea = std::make_unique<MapArea>("./data/areas/bench.dat");
+    MapArea* area = game.mapArea.get();
     area->placeLeader(40, 30);
     BITMAP* target = create_bitmap(640, 480);
     for (auto _ : state) {
@@ -133,17 +134,15 @@ void mapFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     destroy_bitmap(target);
-    delete area;
-    game.mapArea = nullptr;
+    game.mapArea.reset();
 }
 BENCHMARK(mapFrame);
 
 void loadMapArea(benchmark::State& state) {
     world();
     for (auto _ : state) {
-        MapArea* area = new MapArea("./data/areas/bench.dat");
-        benchmark::DoNotOptimize(area);
-        delete area;
+        std::unique_ptr<MapArea> area = std::make_unique<MapArea>("./data/areas/bench.dat");
+        benchmark::DoNotOptimize(area.get());
     }
 }
 BENCHMARK(loadMapArea)->Unit(benchmark::kMillisecond);

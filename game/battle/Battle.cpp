@@ -65,7 +65,7 @@ void Battle::createMonsters(const MonsterGroup& source) {
 }
 
 void Battle::setUpMembers() {
-    party = game.party;
+    party = game.party.get();
     if (!party) return;
     if (party->leader) {
         savedLeaderX = party->leader->sprite.x;

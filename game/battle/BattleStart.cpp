@@ -1,13 +1,15 @@
 #include "game/battle/BattleStart.h"
 
+#include <memory>
+
 #include "game/battle/Battle.h"
 #include "game/shell/Game.h"
 
 void beginBattle(MonsterGroup* group, const char* musicPath) {
     if (!group) return;
     game.fadeDirection = FadeOut;
-    delete game.battle;
-    game.battle = new Battle(*group, musicPath ? musicPath : "./data/music/battle.mid");
+    game.battle.reset();
+    game.battle = std::make_unique<Battle>(*group, musicPath ? musicPath : "./data/music/battle.mid");
     game.battle->returnState = game.state;
     game.state = BattleIntro;
 }

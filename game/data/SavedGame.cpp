@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,7 @@ SavedGameRecord currentGame() {
     }
     record.areaIndex = game.areaIndex;
     record.tutorialPending = game.tutorialPending;
-    if (const Party* party = game.party) {
+    if (const Party* party = game.party.get()) {
         record.gold = party->gold;
         record.leaderIndex = party->leaderIndex();
         for (const Character* member : party->members) {
@@ -141,23 +142,21 @@ LoadResult loadGame(const char* path) {
     const bool whole = readSavedGameRecord(file, record);
     pack_fclose(file);
     if (!whole || !membersArePlayable(record)) return LoadResult::Damaged;
-    if (!game.party) game.party = new Party;
+    if (!game.party) game.party = std::make_unique<Party>();
     // The area shows the chests of the saved story as opened.
     const StoryProgress before = currentStory();
     setStory({record.storyStage, record.openedChests, record.startedScenes, record.tutorialPending});
-    MapArea* area = MapArea::loadIfPossible(record.areaFile.c_str());
+    std::unique_ptr<MapArea> area = MapArea::loadIfPossible(record.areaFile.c_str());
     if (!area) {
         setStory(before);
         return LoadResult::Damaged;
     }
-    delete game.mapArea;
-    game.mapArea = area;
+    game.mapArea = std::move(area);
     // An index outside the area table keeps the one the map area set.
     if (record.areaIndex >= 0 && record.areaIndex <= 3) game.areaIndex = record.areaIndex;
     restoreParty(record, *game.party);
     game.mapArea->placeLeader(record.col, record.row);
     // Every game, new or loaded, gets a fresh in-game menu for its party.
-    delete game.gameMenu;
-    game.gameMenu = new GameMenu(game.party);
+    game.gameMenu = std::make_unique<GameMenu>(game.party.get());
     return LoadResult::Loaded;
 }

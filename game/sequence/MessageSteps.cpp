@@ -34,7 +34,7 @@ bool finishedWithBox(SequenceCommand& command) {
 namespace sequencestep {
 
 void showMessage(SequenceCommand& command) {
-    MessageBox* box = game.messageBox;
+    MessageBox* box = game.messageBox.get();
     if (command.started) {
         if (box && !box->isClosed()) return;
         if (box) box->setFrameColour(colour::darkBlue);
@@ -57,7 +57,7 @@ void giveItem(SequenceCommand& command) {
     command.started = true;
     TreasureChest chest(-1, 20, 15, command.a, command.b);
     chest.remembered = false;
-    chest.open(game.party, chest.x, chest.y - 50);
+    chest.open(game.party.get(), chest.x, chest.y - 50);
 }
 
 void freezeMessage(SequenceCommand& command, bool freeze) {

@@ -36,7 +36,7 @@ void walkPerson(SequenceCommand& command) {
 }
 
 void personSays(SequenceCommand& command) {
-    MessageBox* box = game.messageBox;
+    MessageBox* box = game.messageBox.get();
     if (command.started) {
         if (!box || box->isClosed()) command.done = true;
         return;

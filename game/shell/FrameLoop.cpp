@@ -1,6 +1,7 @@
 #include "game/shell/FrameLoop.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "game/battle/Battle.h"
 #include "game/battle/BattleMusic.h"
@@ -140,7 +141,7 @@ void updateInBattle() {
 }
 
 void updateAreaTitle() {
-    FloatingText* title = game.areaTitle;
+    FloatingText* title = game.areaTitle.get();
     if (!title || game.state == InMenu || game.state == SavePrompt) return;
     title->update();
     if (std::abs(tickCounter - game.areaTitleTick) > areaTitleTicks) {
@@ -148,10 +149,7 @@ void updateAreaTitle() {
         game.areaTitleTick = 0;
         title->startFade();
     }
-    if (!title->isAlive()) {
-        delete title;
-        game.areaTitle = nullptr;
-    }
+    if (!title->isAlive()) game.areaTitle.reset();
 }
 
 // --- The frame, state by state --------------------------------------------
@@ -172,8 +170,8 @@ void drawMapTransition() {
         drawMapArea(buffer);
         return;
     }
-    delete game.mapArea;
-    game.mapArea = new MapArea(game.pendingFile);
+    game.mapArea.reset();
+    game.mapArea = std::make_unique<MapArea>(game.pendingFile);
     game.mapArea->placeLeader(game.pendingCol, game.pendingRow);
     game.fadeDirection = FadeIn;
     game.state = Walking;
@@ -196,8 +194,7 @@ void drawBattleOutro() {
     }
     // The battle ends here and the map's music goes on where it stopped.
     game.state = game.battle ? game.battle->returnState : Walking;
-    delete game.battle;
-    game.battle = nullptr;
+    game.battle.reset();
     playLoopingMusic(game.music);
     seekMusic(game.savedMusicPos);
     game.fadeAlpha = 255;

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,15 @@ class Battle;
 class GameMenu;
 
 // The one process-wide context: everything top-level that the subsystems share.
-// Other parts of the game read and set these fields directly.
+// Other parts of the game read and set these fields directly. It owns the
+// objects it points to, except the configuration (the program's own, or a
+// tool's or test's).
 struct Game {
+    Game();
+    ~Game();
+    Game(Game&&) noexcept;
+    Game& operator=(Game&&) noexcept;
+
     Config* config = nullptr;
     int state = Title;
     bool quitRequested = false;
@@ -34,12 +42,12 @@ struct Game {
     int pendingCol = 0, pendingRow = 0;
     char pendingFile[52] = {};
     BITMAP* titleImage = nullptr;
-    TitleButton* titleButtons[3] = {};
+    std::unique_ptr<TitleButton> titleButtons[3];
     BITMAP* eventLogo = nullptr;
-    ParticleField* snow = nullptr;
-    FloatingText* description = nullptr;
-    MapArea* mapArea = nullptr;
-    Party* party = nullptr;
+    std::unique_ptr<ParticleField> snow;
+    std::unique_ptr<FloatingText> description;
+    std::unique_ptr<MapArea> mapArea;
+    std::unique_ptr<Party> party;
     BITMAP* fadeBuffer = nullptr;
     float encounterChance = 0.0f;
     bool tutorialPending = false;
@@ -48,12 +56,12 @@ struct Game {
     int areaIndex = -1;
     char areaTitles[4][150] = {};
     char areaMusic[4][100] = {};
-    FloatingText* areaTitle = nullptr;
+    std::unique_ptr<FloatingText> areaTitle;
     int areaTitleTick = 0;
     MIDI* music = nullptr;
     int savedMusicPos = 0;
     int storyStage = 0;
-    MessageBox* messageBox = nullptr;
+    std::unique_ptr<MessageBox> messageBox;
     std::vector<MonsterType*> monsterTypes;
     std::vector<MonsterGroup*> monsterGroups;
     std::vector<Item*> items;
@@ -61,8 +69,8 @@ struct Game {
     // Scenes started in this run, as "<map area file>#<index>", with the
     // story stage each began at: a scene waits while the story is past it.
     std::vector<std::pair<std::string, int>> startedScenes;
-    Battle* battle = nullptr;
-    GameMenu* gameMenu = nullptr;
+    std::unique_ptr<Battle> battle;
+    std::unique_ptr<GameMenu> gameMenu;
     int idleSince = 0;
     int titleChoice = -1;
     // Shown on the title menu after New or Load could not start a game.
@@ -72,7 +80,10 @@ struct Game {
     void enterAreaMusic();
 };
 
-extern Game game;
+// Never destroyed: what it holds when the process ends (after allegro_exit,
+// or at a fatal message) goes with the process, as Allegro's pictures can no
+// longer be destroyed then.
+extern Game& game;
 
 // Width and height of the screen as configured (640 x 480 when no
 // configuration has been read, as in headless tests without a Config).

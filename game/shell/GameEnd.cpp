@@ -32,23 +32,23 @@ void forgetStory() {
 
 }  // namespace
 
+void endSession() {
+    // A lost battle, still shown until now, goes before the party it points
+    // to; the in-game menu and the map area point to the party too.
+    game.battle.reset();
+    game.gameMenu.reset();
+    game.mapArea.reset();
+    game.party.reset();
+    game.areaTitle.reset();
+    forgetStory();
+    game.areaIndex = -1;
+}
+
 void returnToTitleMenu() {
     game.fadeDirection = FadeIn;
     game.state = TitleMenu;
-    // A lost battle, still shown until now, goes before the party it points
-    // to; the in-game menu points to the party too.
-    delete game.battle;
-    game.battle = nullptr;
-    delete game.mapArea;
-    game.mapArea = nullptr;
-    delete game.gameMenu;
-    game.gameMenu = nullptr;
-    delete game.party;
-    game.party = new Party;
-    delete game.areaTitle;
-    game.areaTitle = nullptr;
-    forgetStory();
+    endSession();
+    game.party = std::make_unique<Party>();
     restoreMusicVolume();
     replaceMusic("./data/music/intro.mid");
-    game.areaIndex = -1;
 }

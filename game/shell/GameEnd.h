@@ -1,8 +1,16 @@
 #pragma once
 
-// Ends the game being played and opens the title menu, fading in: the battle,
-// the map area, the in-game menu and the party go, the story starts again from
-// its beginning, and the title music plays at the configured volume. Both the
-// game-over screen and the ending's last scene leave this way, once their
-// fade-out has finished.
+// Ends the game being played: the battle, the in-game menu, the map area and
+// the party go (in that order: each of the first three points to the party),
+// with the area's title, and nothing of the story is left for the next game
+// (its stage, its opened chests, its played scenes, no area entered). The
+// one place where a game's objects are taken down: the title menu after a
+// game over or the ending, the program's end, and every tool and test that
+// plays a game.
+void endSession();
+
+// Ends the game being played and opens the title menu, fading in, with an
+// empty party for the next game and the title music at the configured volume.
+// Both the game-over screen and the ending's last scene leave this way, once
+// their fade-out has finished.
 void returnToTitleMenu();

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "game/battle/Battle.h"
+#include "game/battle/BattleMusic.h"
 #include "game/data/Catalogue.h"
 #include "game/menu/GameMenu.h"
 #include "game/party/Party.h"
@@ -14,11 +15,13 @@
 #include "game/shell/Config.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 #include "game/shell/Gamepad.h"
 #include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/QuitSignals.h"
 #include "game/shell/Ticks.h"
+#include "game/shell/TitleButton.h"
 #include "game/shell/TitleScreen.h"
 #include "game/shell/WindowScale.h"
 #include "game/menu/MessageBox.h"
@@ -44,6 +47,9 @@ const char* const areaMusicFiles[4] = {
     "./data/music/Jericho.mid",
     "./data/music/saba.mid",
 };
+
+// The configuration of this run, read once at the start.
+Config programConfig;
 
 void report() { allegro_message("REPORT:  %s\n", allegro_error); }
 
@@ -158,7 +164,7 @@ void resetWorldState() {
     game.fadeAlpha = 0;
     game.areaIndex = -1;
     fillAreaTables();
-    game.areaTitle = nullptr;
+    game.areaTitle.reset();
     game.areaTitleTick = 0;
     game.encounterChance = 0.0f;
     game.idleSince = tickCounter;
@@ -173,7 +179,7 @@ void startUp() {
     // Allegro has put in its own handlers, which end the program from inside
     // whatever it is doing; ours ask the frame loop to quit instead.
     catchQuitSignals();
-    game.config = new Config;
+    game.config = &programConfig;
     readConfig(*game.config);
     openScreen(*game.config);
     const Config& config = *game.config;
@@ -198,14 +204,14 @@ void loadResources() {
     game.eventLogo = loadBitmapOrDie("./data/images/FMLogo.pcx", nullptr);
     prepareTitleLogo();
     makeTitleEffects();
-    game.messageBox = new MessageBox;
+    game.messageBox = std::make_unique<MessageBox>();
     resetWorldState();
     show_mouse(screen);
     makeTitleButtons();
     game.titleImage = loadBitmapOrDie("./data/images/tscreen.pcx", nullptr);
     game.fadeBuffer = createBitmapOrDie(screenWidth(), screenHeight());
     clear_bitmap(game.fadeBuffer);
-    game.party = new Party;
+    game.party = std::make_unique<Party>();
     game.savedMusicPos = 0;
     game.dieSound = load_sample("./data/music/mdie.wav");
     game.hitSound = load_sample("./data/music/hit.wav");
@@ -214,32 +220,25 @@ void loadResources() {
 }
 
 void freeResources() {
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    // The game being played first: its battle, menu, area and party.
+    endSession();
     destroyBitmapIfAny(game.fadeBuffer);
     game.fadeBuffer = nullptr;
-    delete game.description;
-    game.description = nullptr;
+    game.description.reset();
     releaseTitleLogo();
     destroyBitmapIfAny(game.eventLogo);
     game.eventLogo = nullptr;
     destroyBitmapIfAny(game.titleImage);
     game.titleImage = nullptr;
-    delete game.snow;
-    game.snow = nullptr;
-    // Then the in-game menu, the party and the message box, in that order:
-    delete game.gameMenu;
-    game.gameMenu = nullptr;
-    // a battle still running when the window closes (it points at the party),
-    delete game.battle;
-    game.battle = nullptr;
-    delete game.party;
-    game.party = nullptr;
-    delete game.messageBox;
-    game.messageBox = nullptr;
+    game.snow.reset();
+    for (std::unique_ptr<TitleButton>& button : game.titleButtons) button.reset();
+    game.messageBox.reset();
     if (game.dieSound) destroy_sample(game.dieSound);
     if (game.hitSound) destroy_sample(game.hitSound);
     game.dieSound = game.hitSound = nullptr;
+    stopMusic();
+    freeMusic(game.music);
+    game.music = nullptr;
     freeTables();  // monster groups, monster types, items
 }
 

@@ -9,7 +9,8 @@
 void startUp();
 // Loads what lives for the whole run; the frame loop calls it first.
 void loadResources();
-// Frees what loadResources made, in a fixed order; the frame loop calls it last.
+// Ends the game being played and frees what loadResources made, in a fixed
+// order, and the music; the frame loop calls it last.
 void freeResources();
 void shutDown();
 

@@ -1,6 +1,7 @@
 #include "game/shell/TitleScreen.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
@@ -90,8 +91,8 @@ void carryOutChoice() {
 }  // namespace
 
 void makeTitleEffects() {
-    game.snow = new ParticleField;
-    game.description = new FloatingText;
+    game.snow = std::make_unique<ParticleField>();
+    game.description = std::make_unique<FloatingText>();
     game.description->init(2, 450, titleDescription, pack(255, 250, 250), pack(139, 0, 0), 4);
 }
 
@@ -99,7 +100,7 @@ void makeTitleButtons() {
     const char* labels[3] = {"New", "Load", "Quit"};
     const int colours[3] = {pack(139, 0, 0), pack(0, 100, 0), pack(0, 0, 139)};
     for (int i = 0; i < 3; ++i) {
-        game.titleButtons[i] = new TitleButton;
+        game.titleButtons[i] = std::make_unique<TitleButton>();
         game.titleButtons[i]->init(270, 240 + 40 * i, 100, 30, colours[i], labels[i]);
     }
     game.titleChoice = NoChoice;
@@ -118,7 +119,7 @@ void updateTitle() {
 
 void updateTitleMenu() {
     for (int i = 0; i < 3; ++i) {
-        TitleButton* button = game.titleButtons[i];
+        TitleButton* button = game.titleButtons[i].get();
         button->hitTest();
         // A press during the fade-out of an earlier choice changes nothing.
         if (game.titleChoice == NoChoice && button->pressed) {
@@ -165,7 +166,7 @@ void releaseTitleLogo() {
 
 void drawTitleMenu(BITMAP* bitmap) {
     draw_sprite(bitmap, game.titleImage, 0, 0);
-    for (TitleButton* button : game.titleButtons) button->draw(bitmap);
+    for (const std::unique_ptr<TitleButton>& button : game.titleButtons) button->draw(bitmap);
     textprintf_centre_ex(bitmap, font, screenWidth() / 2, screenHeight() - 12, makecol(0, 0, 0), -1,
                          "%s", creditLine);
     drawTitleMessage(bitmap);

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <memory>
+
 #include "game/battle/BattleMusic.h"
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
@@ -13,8 +15,7 @@ void enterArea(int index) {
     if (index < 0 || index > 3) index = 0;
     if (index == game.areaIndex) return;
     game.areaIndex = index;
-    delete game.areaTitle;
-    game.areaTitle = new FloatingText;
+    game.areaTitle = std::make_unique<FloatingText>();
     game.areaTitle->init(100, screenHeight() / 2, game.areaTitles[index], colour::white, colour::blue, 5);
     game.areaTitleTick = tickCounter;
     traceEvent("area", index);

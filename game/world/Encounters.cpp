@@ -1,6 +1,7 @@
 #include <allegro.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
@@ -14,8 +15,7 @@ namespace {
 constexpr double chancePerStep = 0.004;
 
 void announceFight() {
-    delete game.areaTitle;
-    game.areaTitle = new FloatingText;
+    game.areaTitle = std::make_unique<FloatingText>();
     game.areaTitle->init(250, screenHeight() / 2, "  Fight it out!  ", colour::white, colour::yellow, 0);
     game.areaTitleTick = tickCounter;
 }

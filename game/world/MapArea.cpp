@@ -20,16 +20,15 @@ int lastSearchTick = 0;
 
 MapArea::MapArea(const char* file) : MapArea(file, false) {}
 
-MapArea::MapArea(const char* file, bool reportFailures) : party(game.party), reportFailures(reportFailures) {
+MapArea::MapArea(const char* file, bool reportFailures) : party(game.party.get()), reportFailures(reportFailures) {
     lastSearchTick = 0;
     load(file);
 }
 
-MapArea* MapArea::loadIfPossible(const char* file) {
-    MapArea* area = new MapArea(file, true);
-    if (area->complete) return area;
-    delete area;
-    return nullptr;
+std::unique_ptr<MapArea> MapArea::loadIfPossible(const char* file) {
+    std::unique_ptr<MapArea> area(new MapArea(file, true));
+    if (!area->complete) area.reset();
+    return area;
 }
 
 MapArea::~MapArea() {

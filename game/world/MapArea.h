@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
     explicit MapArea(const char* file);
     // The area of a saved game: null, with nothing shown or played, when the
     // area file, its map or a picture it names cannot be loaded.
-    static MapArea* loadIfPossible(const char* file);
+    static std::unique_ptr<MapArea> loadIfPossible(const char* file);
     ~MapArea();
     MapArea(const MapArea&) = delete;
     MapArea& operator=(const MapArea&) = delete;

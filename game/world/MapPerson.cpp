@@ -107,7 +107,7 @@ void MapPerson::talk(const Camera& camera) {
         return;
     }
     if (game.state != RunningSequence) game.state = Dialogue;
-    MessageBox* box = game.messageBox;
+    MessageBox* box = game.messageBox.get();
     if (!box || !sprite) return;
     box->setPosition(camera.mapToScreenX(sprite->x), camera.mapToScreenY(sprite->y) - 50);
     box->open();

@@ -56,7 +56,7 @@ void walk(Party& party, MapArea& area) {
 void Party::updateOnMap() {
     if (!replaceDownLeader()) return;
     if (game.state != Walking && game.state != Dialogue) return;
-    MapArea* area = game.mapArea;
+    MapArea* area = game.mapArea.get();
     if (!area || !leader) return;
     walk(*this, *area);
     leader->tickUpdate();

@@ -34,7 +34,7 @@ bool TreasureChest::wasOpened() const {
 
 Item* TreasureChest::open(Party* party, int boxX, int boxY) {
     if (remembered && wasOpened()) return nullptr;
-    MessageBox* box = game.messageBox;
+    MessageBox* box = game.messageBox.get();
     if (!box) return nullptr;
     box->setPosition(boxX, boxY);
     box->open();
@@ -77,7 +77,7 @@ void TreasureChest::showTreasure(const Item& item, int given) const {
         text = "You got " + countedName(item.name(), given) + "!";
     const int left = std::max(quantity, 1) - given;
     if (item.kind != Gold && left > 0) text += "\\nNo room for " + std::to_string(left) + " more.";
-    MessageBox* box = game.messageBox;
+    MessageBox* box = game.messageBox.get();
     box->setTitledText("Treasure!", text.c_str());
     box->setFrameColour(colour::darkGreen);
     box->setCentred(1);

@@ -18,6 +18,7 @@
 #include "game/party/Party.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 #include "game/world/MapArea.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -27,16 +28,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     group->id = 1;
     group->weight = 1;
     game.monsterGroups.push_back(group);
-    game.party = new Party;
+    game.party = std::make_unique<Party>();
     Character* leader = new Character;
     leader->initialise("hero.bmp", "Caspar", 30, 30, 5, 5, 8, 6, 0, 3, 1, 29, 1, 0, 10);
     game.party->addMember(leader);
     game.party->setLeaderByIndex(0);
-    game.messageBox = new MessageBox;
+    game.messageBox = std::make_unique<MessageBox>();
     std::atexit([] {
-        delete game.party;
-        delete game.messageBox;
-        delete game.areaTitle;
+        endSession();
+        game.messageBox.reset();
     });
     return 0;
 }
@@ -47,16 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fieldRecord(Plain, fuzz::smallMapPath()) + std::string(reinterpret_cast<const char*>(data), size);
     const std::string path = fuzz::writeFile("input-area.dat", bytes);
     game.state = Walking;
-    game.mapArea = new MapArea(path.c_str());
-    game.mapArea->party = game.party;
+    game.mapArea = std::make_unique<MapArea>(path.c_str());
+    game.mapArea->party = game.party.get();
     game.mapArea->placeLeader(2, 2);
     game.mapArea->update();
     game.mapArea->draw(canvas);
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    game.mapArea.reset();
     // Each input starts as the first: no title left from the last area (an
     // object kept from one input to the next makes libFuzzer look for leaks).
-    delete game.areaTitle;
-    game.areaTitle = nullptr;
+    game.areaTitle.reset();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "game/party/Party.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 #include "game/world/MapArea.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -24,10 +25,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A save whose members' pictures do not load is refused before the rest
     // is read: the seeds' pictures exist, relative to the working folder.
     fuzz::enterFolderWithPictures({"caspar.bmp", "melchior.bmp", "balthasar.bmp"});
-    game.messageBox = new MessageBox;
+    game.messageBox = std::make_unique<MessageBox>();
     std::atexit([] {
-        delete game.messageBox;
-        delete game.areaTitle;
+        endSession();
+        game.messageBox.reset();
     });
     return 0;
 }
@@ -38,13 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzz::writeFile("input-save.dat", bytes);
     loadGame(path.c_str());
     savedGameBytes();
-    delete game.gameMenu;
-    game.gameMenu = nullptr;
-    delete game.mapArea;
-    game.mapArea = nullptr;
-    delete game.party;
-    game.party = nullptr;
-    delete game.areaTitle;
-    game.areaTitle = nullptr;
+    endSession();
     return 0;
 }

@@ -148,7 +148,7 @@ void Journey::trainHere() {
 
 // The walls of the map as the leader meets them now, gates included.
 MoveGrid Journey::liveGrid() const {
-    const MapArea* area = game.mapArea;
+    const MapArea* area = game.mapArea.get();
     return MoveGrid(area->mapSize(), [area](int col, int row) { return area->wallsAt(col, row); });
 }
 

@@ -147,7 +147,7 @@ void Pilot::playOut() {
 
 // Enter for one tick once a page has been in full view for a while.
 void Pilot::messageKeys() {
-    const MessageBox* box = game.messageBox;
+    const MessageBox* box = game.messageBox.get();
     if (!box || box->targetWidth <= 0) return;
     ++figures_.readingTicks;
     const bool settled = box->width == box->targetWidth && box->left == box->targetLeft;
@@ -190,7 +190,7 @@ void Pilot::fight() {
 // tutorial and, once every level is taken, on the reward box.
 void Pilot::battleKeys() {
     session_.releaseKeys();
-    const Battle* battle = game.battle;
+    const Battle* battle = game.battle.get();
     if (game.state != InBattle || !battle) return;
     switch (battle->phase) {
     case Tutorial: key[KEY_ENTER] = session_.ticks() % 2; break;

@@ -94,18 +94,9 @@ void Session::startRun() {
     running_ = true;
 }
 
-// What the end of the program frees, and what the process's end would drop.
+// What the end of the program frees.
 void Session::endRun() {
     freeResources();
-    for (TitleButton*& button : game.titleButtons) {
-        delete button;
-        button = nullptr;
-    }
-    delete game.areaTitle;
-    game.areaTitle = nullptr;
-    stopMusic();
-    freeMusic(game.music);
-    game.music = nullptr;
     releaseKeys();
     running_ = false;
 }
@@ -125,7 +116,7 @@ void Session::releaseKeys() {
 }
 
 void Session::pressTitleButton(int index) {
-    const TitleButton* button = game.titleButtons[index];
+    const TitleButton* button = game.titleButtons[index].get();
     if (!button) throw std::runtime_error("the title menu has no buttons");
     mouse_x = button->x + button->width / 2;
     mouse_y = button->y + button->height / 2;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "game/data/Item.h"
@@ -12,6 +13,7 @@
 #include "game/party/Party.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
 #include "support/HeadlessAllegro.h"
@@ -43,11 +45,11 @@ protected:
         game.encounterChance = 0.0f;
         game.openedChests.clear();
         game.startedScenes.clear();
-        game.party = new Party;
+        game.party = std::make_unique<Party>();
         game.party->addMember(worldfiles::newMember("Caspar", "./data/images/hero.bmp"));
         game.party->addMember(worldfiles::newMember("Melchior", "./data/images/hero.bmp"));
         game.party->setLeaderByIndex(0);
-        game.messageBox = new MessageBox;
+        game.messageBox = std::make_unique<MessageBox>();
         for (int id : {1, 2}) {
             Item* item = new Item;
             item->id = id;
@@ -61,14 +63,8 @@ protected:
     }
 
     void TearDown() override {
-        delete game.mapArea;
-        game.mapArea = nullptr;
-        delete game.party;
-        game.party = nullptr;
-        delete game.messageBox;
-        game.messageBox = nullptr;
-        delete game.areaTitle;
-        game.areaTitle = nullptr;
+        endSession();
+        game.messageBox.reset();
         for (Item* item : game.items) delete item;
         game.items.clear();
         for (MonsterGroup* group : game.monsterGroups) delete group;
@@ -87,7 +83,7 @@ protected:
         FILE* out = std::fopen("./data/areas/test.dat", "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), out);
         std::fclose(out);
-        game.mapArea = new MapArea("./data/areas/test.dat");
+        game.mapArea = std::make_unique<MapArea>("./data/areas/test.dat");
         return *game.mapArea;
     }
 

@@ -55,8 +55,8 @@ PartyRecord readPartyFile(const std::string& path) {
     return party;
 }
 
-Party* makeParty(const PartyRecord& record) {
-    Party* party = new Party();
+std::unique_ptr<Party> makeParty(const PartyRecord& record) {
+    std::unique_ptr<Party> party = std::make_unique<Party>();
     for (const MemberRecord& m : record.members) {
         Character* member = new Character();
         StatBlock& s = *member->stats;

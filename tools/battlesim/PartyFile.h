@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,4 +30,4 @@ PartyRecord readPartyFile(const std::string& path);
 class Party;
 // A fresh party from the records (statistics only: no sprite sheets), with
 // its carried items once the item table is loaded.
-Party* makeParty(const PartyRecord& record);
+std::unique_ptr<Party> makeParty(const PartyRecord& record);

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "game/battle/Battle.h"
 #include "game/data/Item.h"
@@ -163,9 +164,9 @@ int carriedItems(const Party& party) { return static_cast<int>(party.consumables
 
 }  // namespace
 
-BattleOutcome runBattle(Party* party, const MonsterGroup& group, int maxTicks, const PlayerStyle& style) {
+BattleOutcome runBattle(const MonsterGroup& group, int maxTicks, const PlayerStyle& style) {
     BattleOutcome outcome;
-    game.party = party;
+    Party* party = game.party.get();
     game.tutorialPending = false;
     game.state = InBattle;
     int levelsBefore = sumLevels(*party);
@@ -175,8 +176,8 @@ BattleOutcome runBattle(Party* party, const MonsterGroup& group, int maxTicks, c
     SimulatedPlayer player(style);
     std::vector<int> lastHp;
     for (const Character* member : party->members) lastHp.push_back(member->stats->hp);
-    Battle* battle = new Battle(group);
-    game.battle = battle;
+    game.battle = std::make_unique<Battle>(group);
+    Battle* battle = game.battle.get();
     while (outcome.ticks < maxTicks) {
         player.pressKeys(*battle, *party, tickCounter + 1);
         tickCounter += 1;
@@ -197,8 +198,7 @@ BattleOutcome runBattle(Party* party, const MonsterGroup& group, int maxTicks, c
         }
     }
     releaseAll();
-    delete battle;
-    game.battle = nullptr;
+    game.battle.reset();
     outcome.levelsGained = sumLevels(*party) - levelsBefore;
     outcome.itemsUsed = itemsBefore - carriedItems(*party);
     for (size_t i = 0; i < party->members.size(); ++i) {

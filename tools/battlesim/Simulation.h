@@ -2,7 +2,6 @@
 
 #include <vector>
 
-class Party;
 struct MonsterGroup;
 
 enum class Result { Won, Lost, Escaped, TimedOut };
@@ -33,8 +32,9 @@ struct PlayerStyle {
 // player would: a member under 30 % of its hit points is given a healing item
 // when the party has one (the most hurt member first), a hurt member without
 // items defends, everyone else attacks the first monster. The reward box is
-// closed once every level-up owed has been taken.
-BattleOutcome runBattle(Party* party, const MonsterGroup& group, int maxTicks, const PlayerStyle& style);
+// closed once every level-up owed has been taken. The game's party
+// (game.party) fights.
+BattleOutcome runBattle(const MonsterGroup& group, int maxTicks, const PlayerStyle& style);
 
 // Picks one of the groups as a random encounter does: each draws
 // rand() % weight and the greatest draw wins, the earlier on a tie.

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 
 namespace {
 
@@ -236,7 +238,7 @@ void report(const Options& options, const PartyRecord& record, const Totals& tot
 
 // The record of a party whose members have taken level-ups up to the level.
 PartyRecord raisedTo(const PartyRecord& record, int level) {
-    Party* party = makeParty(record);
+    std::unique_ptr<Party> party = makeParty(record);
     PartyRecord raised = record;
     for (size_t i = 0; i < party->members.size(); ++i) {
         Character* member = party->members[i];
@@ -256,12 +258,11 @@ PartyRecord raisedTo(const PartyRecord& record, int level) {
         m.xp = s.xp;
         m.xpNext = s.xpNext;
     }
-    delete party;
     return raised;
 }
 
-Party* makeGearedParty(const PartyRecord& record, const std::vector<int>& gearIds) {
-    Party* party = makeParty(record);
+std::unique_ptr<Party> makeGearedParty(const PartyRecord& record, const std::vector<int>& gearIds) {
+    std::unique_ptr<Party> party = makeParty(record);
     for (int id : gearIds) {
         Item* item = findItem(id);
         if (!item) throw std::runtime_error("no item with id " + std::to_string(id));
@@ -310,30 +311,25 @@ int run(int argc, char** argv) {
     srand(options.seed);
     Totals totals;
     if (options.level > 0) record = raisedTo(record, options.level);
-    Party* party = makeGearedParty(record, options.gearIds);
+    game.party = makeGearedParty(record, options.gearIds);
     int streak = 0;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < options.battles; ++i) {
         const MonsterGroup* group = drawGroup(groups);
-        if (!options.carry) {
-            delete party;
-            party = makeGearedParty(record, options.gearIds);
-        }
-        BattleOutcome outcome = runBattle(party, *group, options.maxTicks, options.style);
+        if (!options.carry) game.party = makeGearedParty(record, options.gearIds);
+        BattleOutcome outcome = runBattle(*group, options.maxTicks, options.style);
         add(totals, outcome);
         if (!options.carry) continue;
-        bool fell = outcome.result != Result::Won || anyoneDown(*party);
+        bool fell = outcome.result != Result::Won || anyoneDown(*game.party);
         if (!fell) streak += 1;
         if (fell || streak == options.carry) {
             totals.streaks.push_back(streak);
             streak = 0;
-            delete party;
-            party = makeGearedParty(record, options.gearIds);
+            game.party = makeGearedParty(record, options.gearIds);
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    game.party = nullptr;
-    delete party;
+    endSession();
     report(options, record, totals, seconds);
     freeTables();
     return meetsRequirement(options, totals) ? 0 : 2;

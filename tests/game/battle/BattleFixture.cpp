@@ -7,6 +7,7 @@
 
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
 
@@ -35,16 +36,14 @@ void BattleFixture::SetUp() {
     game.areaIndex = 0;
     game.tutorialPending = false;
     game.state = Walking;
-    party = new Party();
-    game.party = party;
+    game.party = std::make_unique<Party>();
+    party = game.party.get();
 }
 
 void BattleFixture::TearDown() {
-    delete game.battle;
-    game.battle = nullptr;
+    endSession();
     battle = nullptr;
-    delete party;
-    game.party = nullptr;
+    party = nullptr;
     for (MonsterType* type : types) delete type;
     types.clear();
     game.monsterTypes.clear();
@@ -92,8 +91,8 @@ MonsterGroup BattleFixture::makeGroup(const std::vector<int>& ids, const std::ve
 
 Battle* BattleFixture::startBattle(const std::vector<int>& ids, const std::vector<int>& xs) {
     MonsterGroup group = makeGroup(ids, xs);
-    battle = new Battle(group);
-    game.battle = battle;
+    game.battle = std::make_unique<Battle>(group);
+    battle = game.battle.get();
     for (Character* member : party->members) {
         member->stats->timeBar = 0.0f;
         member->stats->speed = 0.0f;

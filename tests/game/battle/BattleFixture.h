@@ -37,6 +37,7 @@ protected:
     void holdKey(int code) { key[code] = 1; }
     void releaseKeys();
 
+    // The game's party and battle (game.party, game.battle).
     Party* party = nullptr;
     Battle* battle = nullptr;
     std::vector<MonsterType*> types;

@@ -41,7 +41,7 @@ TEST_F(BattleFrameLoop, EncounterCrossFadesIntoTheBattleAndAVictoryBackToTheMap)
     MonsterGroup group = makeGroup({1});
     game.state = Walking;
     beginBattle(&group, "./data/music/battle.mid");
-    battle = game.battle;
+    battle = game.battle.get();
     ASSERT_EQ(BattleIntro, game.state);
     int ticks = 0;
     while (game.state == BattleIntro && ticks < 300) {
@@ -120,7 +120,7 @@ TEST_F(BattleFrameLoop, FightBannerIsNotDrawnOverTheTutorial) {
     startBattle({1});
     game.state = InBattle;
     battle->tutorialAlpha = 128;
-    game.areaTitle = new FloatingText();
+    game.areaTitle = std::make_unique<FloatingText>();
     // Below the tutorial's box here, so that only the banner can be bright there.
     game.areaTitle->init(250, 300, "  Fight it out!  ", colour::white, colour::yellow, 0);
     game.areaTitleTick = tickCounter;
@@ -142,8 +142,7 @@ TEST_F(BattleFrameLoop, FightBannerIsNotDrawnOverTheTutorial) {
     battle->tutorialAlpha = 0;
     drawFrame();
     EXPECT_GT(bannerPixels(), 0);
-    delete game.areaTitle;
-    game.areaTitle = nullptr;
+    game.areaTitle.reset();
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ TEST_F(BattleFixture, MonstersAreFreshCopiesWithRandomBarsAndAnger) {
     addMember("Caspar", 50, 50);
     MonsterType* type = addType(1, 10);
     MonsterGroup group = makeGroup(std::vector<int>(40, 1));
-    battle = new Battle(group);
-    game.battle = battle;
+    game.battle = std::make_unique<Battle>(group);
+    battle = game.battle.get();
     bool barsDiffer = false, angerDiffers = false;
     for (Monster* monster : battle->monsters) {
         EXPECT_NE(type->stats, monster->stats);
@@ -207,9 +207,8 @@ TEST_F(BattleFixture, DestructionPutsEveryMemberWhereTheLeaderStood) {
     battle->draw(screen);
     EXPECT_NE(212, first->sprite.x) << "the battle screen moves the sprites to the panels";
     destroy_bitmap(screen);
-    delete battle;
+    game.battle.reset();
     battle = nullptr;
-    game.battle = nullptr;
     EXPECT_EQ(212, first->sprite.x);
     EXPECT_EQ(148, first->sprite.y);
     EXPECT_EQ(212, second->sprite.x);
@@ -224,7 +223,7 @@ TEST_F(BattleFixture, BeginBattleFadesOutAndRemembersTheState) {
     game.fadeDirection = Hold;
     beginBattle(&group, "./data/music/boss.mid");
     ASSERT_NE(nullptr, game.battle);
-    battle = game.battle;
+    battle = game.battle.get();
     EXPECT_EQ(FadeOut, game.fadeDirection);
     EXPECT_EQ(RunningSequence, battle->returnState);
     EXPECT_EQ(BattleIntro, game.state);

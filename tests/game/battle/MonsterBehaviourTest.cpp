@@ -39,9 +39,8 @@ TEST_P(TargetRule, StrikesTheDesignatedMember) {
             ASSERT_EQ(static_cast<int>(i) == c.struck, struck) << c.name << " member " << i << " seed " << seed;
         }
         EXPECT_EQ(c.struck >= 0 ? 0.0f : 100.0f, monster->stats->timeBar) << c.name;
-        delete battle;
+        game.battle.reset();
         battle = nullptr;
-        game.battle = nullptr;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/party/ItemKind.h"
 #include "game/party/StatBlock.h"
 #include "game/sequence/Sequence.h"
+#include "game/shell/GameEnd.h"
 #include "game/world/Sprite.h"
 #include "game/world/TreasureChest.h"
 #include "support/MapAreaFixture.h"
@@ -76,10 +77,8 @@ protected:
 
     // Back to the title menu's condition: no area, an empty party.
     void endGame() {
-        delete game.mapArea;
-        game.mapArea = nullptr;
-        delete game.party;
-        game.party = new Party;
+        endSession();
+        game.party = std::make_unique<Party>();
     }
 };
 
@@ -319,8 +318,7 @@ TEST_F(SavedGameTest, ADamagedSaveLoadsNothingAndStaysAsItIs) {
         SCOPED_TRACE(c.what);
         writeBytes("./data/tally_old.dat", c.bytes);
         endGame();
-        delete game.areaTitle;
-        game.areaTitle = nullptr;
+        game.areaTitle.reset();
         game.areaIndex = -1;
         game.storyStage = 3;
         EXPECT_EQ(LoadResult::Damaged, loadGame("./data/tally_old.dat"));
@@ -443,8 +441,7 @@ TEST_F(SavedGameTest, TheStoryIsTheFilesOwn) {
 // chest, loaded in a fresh run, goes on from there: the chest stays open and
 // the scene does not play again.
 TEST_F(SavedGameTest, AGameSavedAfterASceneGoesOnFromThereInANewRun) {
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    game.mapArea.reset();
     Records sections;
     sections.text("NPC").number(1).number(0).number(10).number(5).text("./data/images/person.bmp");
     sections.text("Elder").number(3).text("Welcome!").text("Careful.").text("You beat it!");

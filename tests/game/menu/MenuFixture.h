@@ -17,11 +17,14 @@
 namespace menutest {
 
 // A party of Caspar, Melchior and Balthasar with a menu over it, a 640 x 480
-// canvas, and items the test owns.
+// canvas, and items the test owns. The party and the menu are the test's
+// until a test hands them to the game.
 class MenuFixture : public ::testing::Test {
 protected:
-    Party party;
-    std::unique_ptr<GameMenu> menu;
+    std::unique_ptr<Party> ownParty = std::make_unique<Party>();
+    Party& party = *ownParty;
+    std::unique_ptr<GameMenu> ownMenu;
+    GameMenu* menu = nullptr;
     BITMAP* canvas = nullptr;
     std::vector<std::unique_ptr<Item>> owned;
     Character* caspar = nullptr;
@@ -35,7 +38,8 @@ protected:
         caspar = party.members[0];
         melchior = party.members[1];
         balthasar = party.members[2];
-        menu = std::make_unique<GameMenu>(&party);
+        ownMenu = std::make_unique<GameMenu>(&party);
+        menu = ownMenu.get();
         game.state = InMenu;
         game.quitRequested = false;
         game.fadeDirection = Hold;
@@ -43,7 +47,7 @@ protected:
         clear_to_color(canvas, pack(40, 40, 40));
     }
     void TearDown() override {
-        menu.reset();
+        ownMenu.reset();
         destroy_bitmap(canvas);
         headless::resetInput();
         game.state = Title;

@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 #include "game/shell/FrameLoop.h"
+#include "game/shell/GameEnd.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ class MenuFrameLoop : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        game.gameMenu = menu.get();
-        game.party = &party;
+        game.gameMenu = std::move(ownMenu);
+        game.party = std::move(ownParty);
         game.fadeAlpha = 255;
         buffer = create_bitmap(640, 480);
         clear_to_color(buffer, pack(40, 40, 40));
@@ -19,8 +20,7 @@ protected:
         caspar->sprite.y = 150;
     }
     void TearDown() override {
-        game.gameMenu = nullptr;
-        game.party = nullptr;
+        endSession();
         destroy_bitmap(buffer);
         buffer = nullptr;
         MenuFixture::TearDown();

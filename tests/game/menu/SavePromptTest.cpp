@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "game/menu/GameMenu.h"
 #include "game/shell/Colours.h"
@@ -11,6 +12,8 @@ namespace {
 // A map with a save point at (6, 7) and the menu for the party standing on it.
 class SavePromptTest : public MapAreaFixture {
 protected:
+    // The test's menu, until a test hands it to the game.
+    std::unique_ptr<GameMenu> ownMenu;
     GameMenu* menu = nullptr;
     BITMAP* canvas = nullptr;
 
@@ -19,12 +22,13 @@ protected:
         worldfiles::Records r;
         r.text("SAVE").number(6).number(7);
         enter(40, 30, r).placeLeader(5, 5);
-        menu = new GameMenu(game.party);
+        ownMenu = std::make_unique<GameMenu>(game.party.get());
+        menu = ownMenu.get();
         game.state = SavePrompt;
         canvas = create_bitmap(640, 480);
     }
     void TearDown() override {
-        delete menu;
+        ownMenu.reset();
         destroy_bitmap(canvas);
         game.state = Title;
         MapAreaFixture::TearDown();
@@ -97,13 +101,11 @@ TEST_F(SavePromptTest, ShopkeeperOpensTheShopWithTheGreeting) {
     worldfiles::Records r;
     r.text("SHOP").number(1).number(3).number(3).text("./data/images/person.bmp").text("Trader")
         .text("Fine wares!").number(2).number(1).number(2);
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    game.mapArea.reset();
     enter(40, 30, r).placeLeader(3, 4);
-    game.gameMenu = menu;
+    game.gameMenu = std::move(ownMenu);
     game.state = Walking;
     game.mapArea->search(game.party->leader->sprite.x, game.party->leader->sprite.y);
-    game.gameMenu = nullptr;
     EXPECT_EQ(InMenu, game.state);
     EXPECT_TRUE(menu->shopOpen);
     EXPECT_EQ(ShopMenu, menu->mode);

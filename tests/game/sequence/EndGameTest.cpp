@@ -1,5 +1,6 @@
 // The end of the game: the ending's last scene command and the game-over
 // screen both fade out and leave a clean title menu behind.
+#include <memory>
 #include <string>
 
 #include "game/data/SavedGame.h"
@@ -33,8 +34,6 @@ protected:
         game.midiVolume = 200;
     }
     void TearDown() override {
-        delete game.gameMenu;
-        game.gameMenu = nullptr;
         destroy_bitmap(buffer);
         destroy_bitmap(game.fadeBuffer);
         buffer = game.fadeBuffer = nullptr;
@@ -57,8 +56,8 @@ protected:
         FILE* out = std::fopen("./data/areas/test.dat", "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), out);
         std::fclose(out);
-        game.mapArea = new MapArea("./data/areas/test.dat");
-        game.gameMenu = new GameMenu(game.party);
+        game.mapArea = std::make_unique<MapArea>("./data/areas/test.dat");
+        game.gameMenu = std::make_unique<GameMenu>(game.party.get());
         game.storyStage = 3;
         game.openedChests = {60, 61};
         game.startedScenes = {{"./data/areas/gate.dat#0", 2}};
@@ -129,14 +128,14 @@ TEST_F(EndGameTest, TheEndingFadesOutOverTheMapAndOpensACleanTitleMenu) {
     EXPECT_GE(game.fadeAlpha, 250);
 
     // The screen darkens over the map; the scene's map area lives until black.
-    MapArea* area = game.mapArea;
+    const MapArea* area = game.mapArea.get();
     int lastAlpha = game.fadeAlpha;
     int fadeFrames = 0;
     while (game.state == RunningSequence && fadeFrames < 300) {
         frame();
         ++fadeFrames;
         if (game.state != RunningSequence) break;
-        ASSERT_EQ(area, game.mapArea);
+        ASSERT_EQ(area, game.mapArea.get());
         ASSERT_LE(game.fadeAlpha, lastAlpha) << "the fade only darkens";
         EXPECT_EQ(FadeOut, game.fadeDirection);
         lastAlpha = game.fadeAlpha;
@@ -188,10 +187,9 @@ TEST_F(EndGameTest, GameOverAndTheEndingLeaveTheSameCleanState) {
         ASSERT_NE(nullptr, game.gameMenu);
         EXPECT_EQ(1, game.party->memberCount());
         EXPECT_EQ(0, game.storyStage);
-        delete game.mapArea;
-        game.mapArea = nullptr;
-        delete game.gameMenu;
-        game.gameMenu = nullptr;
+        // The next round's area and menu are made for the loaded party.
+        game.mapArea.reset();
+        game.gameMenu.reset();
         game.messageBox->close();
         game.state = Walking;
         game.fadeAlpha = 255;

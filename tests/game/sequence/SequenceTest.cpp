@@ -57,7 +57,7 @@ protected:
         FILE* out = std::fopen("./data/areas/test.dat", "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), out);
         std::fclose(out);
-        game.mapArea = new MapArea("./data/areas/test.dat");
+        game.mapArea = std::make_unique<MapArea>("./data/areas/test.dat");
         return *game.mapArea;
     }
 
@@ -218,8 +218,7 @@ TEST_F(SequenceTest, OnlyTheTriggeredSceneOfTheAreaRuns) {
         EXPECT_EQ(c.storyStage, game.storyStage);
         EXPECT_EQ(c.gifts, game.party->count(game.items[0]) - giftsBefore);
         for (Sequence* scene : game.mapArea->sequences) EXPECT_FALSE(scene->running);
-        delete game.mapArea;
-        game.mapArea = nullptr;
+        game.mapArea.reset();
         game.storyStage = 0;
         game.startedScenes.clear();
     }
@@ -264,14 +263,12 @@ TEST_F(SequenceTest, SceneWaitsOnLaterVisitsWhileTheStoryIsPastIt) {
 
     // The area entered again (the scenes are read afresh): no second gift,
     // no second step of the story.
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    game.mapArea.reset();
     EXPECT_FALSE(talkToElder(sceneOf(2, commands)));
     EXPECT_EQ(1, game.storyStage);
 
     // A new game starts the story over, and the scene with it.
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    game.mapArea.reset();
     game.storyStage = 0;
     EXPECT_TRUE(talkToElder(sceneOf(2, commands)));
 }
@@ -297,8 +294,7 @@ TEST_F(SequenceTest, WalkPersonCoversTheDistanceInWholeSteps) {
         run(sequence, 1);
         EXPECT_EQ(Dialogue, game.state);
         EXPECT_EQ(startY - c.moved, elder.sprite->y);
-        delete game.mapArea;
-        game.mapArea = nullptr;
+        game.mapArea.reset();
     }
 }
 
@@ -467,8 +463,7 @@ TEST_F(SequenceTest, StartBattleFightsTheGroupAndReturnsToTheScene) {
     EXPECT_EQ(FadeOut, game.fadeDirection);
     EXPECT_EQ(1234, game.savedMusicPos);
     EXPECT_TRUE(sequence.commands[0].done);
-    delete game.battle;
-    game.battle = nullptr;
+    game.battle.reset();
     midi_pos = -1;
 }
 

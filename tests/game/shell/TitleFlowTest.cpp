@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
@@ -37,7 +39,7 @@ protected:
         game.lastFadeTick = 0;
         game.idleSince = 0;
         game.quitRequested = false;
-        game.areaTitle = nullptr;
+        game.areaTitle.reset();
         makeTitleEffects();
         makeTitleButtons();
         game.eventLogo = create_bitmap(640, 480);
@@ -49,16 +51,10 @@ protected:
         clear_bitmap(buffer);
     }
     void TearDown() override {
-        delete game.snow;
-        delete game.description;
-        delete game.areaTitle;
-        game.snow = nullptr;
-        game.description = nullptr;
-        game.areaTitle = nullptr;
-        for (TitleButton*& button : game.titleButtons) {
-            delete button;
-            button = nullptr;
-        }
+        game.snow.reset();
+        game.description.reset();
+        game.areaTitle.reset();
+        for (std::unique_ptr<TitleButton>& button : game.titleButtons) button.reset();
         destroy_bitmap(game.eventLogo);
         destroy_bitmap(game.titleImage);
         destroy_bitmap(buffer);
@@ -89,15 +85,7 @@ protected:
         mouse_b = 1;
     }
     // Back to the title menu's condition after a game was started.
-    void endGame() {
-        delete game.mapArea;
-        game.mapArea = nullptr;
-        delete game.party;
-        game.party = nullptr;
-        delete game.areaTitle;
-        game.areaTitle = nullptr;
-        game.areaIndex = -1;
-    }
+    void endGame() { endSession(); }
     // The title menu at full strength with no choice made.
     void enterTitleMenu() {
         game.state = TitleMenu;
@@ -365,7 +353,7 @@ TEST_F(TitleFlowTest, DescriptionFitsTheScreenInOneLine) {
 
 TEST_F(TitleFlowTest, AreaTitleFadesAfter400TicksAndIsThenDropped) {
     enterTitleMenu();
-    game.areaTitle = new FloatingText;
+    game.areaTitle = std::make_unique<FloatingText>();
     game.areaTitle->init(0, 100, "Hello", colour::white, colour::black, 0);
     game.areaTitleTick = tickCounter;
     tick(400);

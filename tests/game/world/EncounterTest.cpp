@@ -15,15 +15,9 @@ protected:
         Records r;
         r.text("MAREA").number(1).number(0).number(0).number(20).number(20).number(1).number(7);
         MapArea& area = enter(40, 30, r);
-        delete game.areaTitle;  // the valley's title has floated away
-        game.areaTitle = nullptr;
+        game.areaTitle.reset();  // the valley's title has floated away
         area.placeLeader(10, 10);
         return area;
-    }
-    void TearDown() override {
-        delete game.battle;
-        game.battle = nullptr;
-        MapAreaFixture::TearDown();
     }
 };
 
@@ -39,7 +33,7 @@ TEST_F(EncounterTest, ChanceCrossesOneHalfOnTheHundredAndTwentyFifthStep) {
 
 TEST_F(EncounterTest, NoChanceGrowsWhileATitleFloats) {
     MapArea& area = inZone();
-    game.areaTitle = new FloatingText;
+    game.areaTitle = std::make_unique<FloatingText>();
     for (int step = 0; step < 10; ++step) area.checkEncounter(160, 160);
     EXPECT_EQ(0.0f, game.encounterChance);
 }

@@ -86,10 +86,8 @@ TEST_F(MapAreaFixture, EnteringAnotherAreaShowsItsTitleButTheSameAreaDoesNot) {
     EXPECT_EQ('J', game.areaTitle->letters[10]->character);
     EXPECT_EQ(100, game.areaTitle->letters[0]->x);
     EXPECT_EQ(240, game.areaTitle->letters[0]->y);
-    delete game.areaTitle;
-    game.areaTitle = nullptr;
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    game.areaTitle.reset();
+    game.mapArea.reset();
     enter(40, 30, Records());
     EXPECT_EQ(nullptr, game.areaTitle);
 }
@@ -148,8 +146,7 @@ TEST_F(MapAreaFixture, AGateStaysShutBeforeItsStageAndIsClearedFromIt) {
         ASSERT_EQ(1u, area.gates.size());
         EXPECT_EQ(c.shut, rockFallShut(area));
         EXPECT_EQ(0x0F, area.wallsAt(9, 9) & 0x0F) << "walls outside the gate stay";
-        delete game.mapArea;
-        game.mapArea = nullptr;
+        game.mapArea.reset();
     }
 }
 
@@ -168,8 +165,7 @@ TEST_F(MapAreaFixture, AGateReachingOffTheMapOrOverAMissingUpperLayerIsHarmless)
     r.text("GATE").number(1).number(-5).number(-5).number(100).number(100).number(1);
     game.storyStage = 1;
     EXPECT_EQ(0, enter(20, 12, r).wallsAt(3, 3) & 0x0F) << "a map without layer 1";
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    game.mapArea.reset();
     MapArea& area = enter(20, 12, r, {}, &rocks);
     EXPECT_FALSE(rockFallShut(area));
     EXPECT_EQ(0, area.wallsAt(9, 9) & 0x0F) << "every cell of the map lies inside this gate";

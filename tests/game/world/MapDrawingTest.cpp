@@ -70,8 +70,7 @@ TEST_F(MapDrawingTest, APersonBelowTheLeaderIsDrawnOverIt) {
     lower.people[0]->sprite->y = 168;
     lower.draw(canvas);
     EXPECT_EQ(personColour, getpixel(canvas, 170, 180));
-    delete game.mapArea;
-    game.mapArea = nullptr;
+    game.mapArea.reset();
 
     MapArea& higher = enter(40, 30, oneElder(10, 10));
     higher.placeLeader(10, 10);

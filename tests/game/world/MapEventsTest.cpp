@@ -177,8 +177,8 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             }
             MapArea& area = enter(40, 30, r);
             area.placeLeader(10, 9);
-            GameMenu* menu = new GameMenu(game.party);
-            game.gameMenu = menu;
+            game.gameMenu = std::make_unique<GameMenu>(game.party.get());
+            GameMenu* menu = game.gameMenu.get();
             if (!shop) menu->mode = screen.mode;
             game.state = screen.state;
             game.fadeAlpha = 255;
@@ -199,10 +199,8 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             if (!shop) {
                 EXPECT_EQ(MainMenu, menu->mode) << "the menu is left ready for the next visit";
             }
-            game.gameMenu = nullptr;
-            delete menu;
-            delete game.mapArea;
-            game.mapArea = nullptr;
+            game.gameMenu.reset();
+            game.mapArea.reset();
         }
     }
 }

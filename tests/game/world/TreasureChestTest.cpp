@@ -20,7 +20,8 @@ namespace {
 class TreasureChestTest : public ::testing::Test {
 protected:
     StoryFolder folder;
-    MessageBox box;
+    // The shared message box, the game's as in play.
+    MessageBox& box = *(game.messageBox = std::make_unique<MessageBox>());
     std::vector<std::unique_ptr<Item>> catalogue;
     Item* herb = nullptr;
     Item* sword = nullptr;
@@ -31,7 +32,6 @@ protected:
         fixtures::addThreeMembers(party);
         headless::resetInput();
         game.openedChests.clear();
-        game.messageBox = &box;
         herb = addItem(1, Consumable, "Herb");
         sword = addItem(20, Weapon, "Sword");
         purse = addItem(10, Gold, "Gold", 30);
@@ -40,7 +40,7 @@ protected:
     void TearDown() override {
         game.items.clear();
         game.openedChests.clear();
-        game.messageBox = nullptr;
+        game.messageBox.reset();
     }
 
     Item* addItem(int id, int kind, const char* name, int price = 0) {

@@ -37,8 +37,7 @@ TEST_F(WorldFrameLoopTest, ATeleportFadesOutThenLoadsTheOtherAreaWithItsTitle) {
     Records r;
     r.text("TELEPORT").number(1).number(4).number(5).number(10).number(12).text("./data/areas/cave.dat");
     MapArea& valley = enter(40, 30, r);
-    delete game.areaTitle;
-    game.areaTitle = nullptr;
+    game.areaTitle.reset();
     valley.placeLeader(4, 4);
     frameTick();
     ASSERT_EQ(MapTransition, game.state);
@@ -47,7 +46,7 @@ TEST_F(WorldFrameLoopTest, ATeleportFadesOutThenLoadsTheOtherAreaWithItsTitle) {
         frameTick();
         if (game.fadeAlpha <= 0) break;
         drawFrame();
-        ASSERT_EQ(&valley, game.mapArea) << "the old map shows while the picture darkens";
+        ASSERT_EQ(&valley, game.mapArea.get()) << "the old map shows while the picture darkens";
         ++frames;
     }
     EXPECT_GT(frames, 90);
