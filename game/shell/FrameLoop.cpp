@@ -152,6 +152,51 @@ void updateAreaTitle() {
     if (!title->isAlive()) game.areaTitle.reset();
 }
 
+// --- A fade between two pictures --------------------------------------------
+// The next map, the battle, or the map again after the battle, comes in the
+// tick that finds the picture dark. The frame after that tick is the turn: it
+// shows neither picture's own drawing (the old one has gone dark, the new one
+// comes with the next frame), only the new state's overlays.
+
+// The state the last tick turned from; 0 when it turned nothing.
+int turnedFrom = 0;
+
+void enterPendingMap() {
+    game.mapArea.reset();
+    game.mapArea = std::make_unique<MapArea>(game.pendingFile);
+    game.mapArea->placeLeader(game.pendingCol, game.pendingRow);
+    game.fadeDirection = FadeIn;
+    game.state = Walking;
+}
+
+void startBattleAfterIntro() {
+    game.fadeAlpha = 255;
+    game.fadeDirection = FadeIn;
+    game.state = InBattle;
+}
+
+void endBattleAfterOutro() {
+    // The battle ends here and the map's music goes on where it stopped.
+    game.state = game.battle ? game.battle->returnState : Walking;
+    game.battle.reset();
+    playLoopingMusic(game.music);
+    seekMusic(game.savedMusicPos);
+    game.fadeAlpha = 255;
+    game.fadeDirection = FadeIn;
+}
+
+// The tick's last step, after the fade has stepped.
+void turnDarkenedPicture() {
+    turnedFrom = 0;
+    if (game.fadeAlpha > 0) return;
+    const int from = game.state;
+    if (from == MapTransition) enterPendingMap();
+    else if (from == BattleIntro) startBattleAfterIntro();
+    else if (from == BattleOutro) endBattleAfterOutro();
+    else return;
+    turnedFrom = from;
+}
+
 // --- The frame, state by state --------------------------------------------
 
 // The battle cross-fades: one picture is drawn into the off-screen buffer,
@@ -165,51 +210,15 @@ void crossFade(BITMAP* battleTarget, BITMAP* mapTarget) {
     draw_trans_sprite(buffer, game.fadeBuffer, 0, 0);
 }
 
-void drawMapTransition() {
-    if (game.fadeAlpha > 0) {
-        drawMapArea(buffer);
-        return;
-    }
-    game.mapArea.reset();
-    game.mapArea = std::make_unique<MapArea>(game.pendingFile);
-    game.mapArea->placeLeader(game.pendingCol, game.pendingRow);
-    game.fadeDirection = FadeIn;
-    game.state = Walking;
-}
-
-void drawBattleIntro() {
-    if (game.fadeAlpha > 0) {
-        crossFade(buffer, game.fadeBuffer);
-        return;
-    }
-    game.fadeAlpha = 255;
-    game.fadeDirection = FadeIn;
-    game.state = InBattle;
-}
-
-void drawBattleOutro() {
-    if (game.fadeAlpha > 0) {
-        crossFade(game.fadeBuffer, buffer);
-        return;
-    }
-    // The battle ends here and the map's music goes on where it stopped.
-    game.state = game.battle ? game.battle->returnState : Walking;
-    game.battle.reset();
-    playLoopingMusic(game.music);
-    seekMusic(game.savedMusicPos);
-    game.fadeAlpha = 255;
-    game.fadeDirection = FadeIn;
-}
-
 // The exclusive rows: one state's own picture or its transition.
 void drawStatePicture() {
     switch (game.state) {
         case Title: drawTitle(buffer); break;
         case TitleMenu: drawTitleMenu(buffer); break;
-        case Walking: drawMapArea(buffer); break;
-        case MapTransition: drawMapTransition(); break;
-        case BattleIntro: drawBattleIntro(); break;
-        case BattleOutro: drawBattleOutro(); break;
+        case Walking:
+        case MapTransition: drawMapArea(buffer); break;
+        case BattleIntro: crossFade(buffer, game.fadeBuffer); break;
+        case BattleOutro: crossFade(game.fadeBuffer, buffer); break;
         case InBattle:
         case PartyDead: drawBattle(buffer); break;
         default: break;
@@ -217,7 +226,8 @@ void drawStatePicture() {
 }
 
 // The rows tried after the exclusive ones, against the state reached by then
-// (a battle handing back to a running sequence shows the map at once).
+// (a battle handing back to a running sequence shows the map at once, in
+// the turn's frame).
 void drawOverlayStates(int stateBefore) {
     if (stateBefore == MapTransition || stateBefore == BattleIntro) return;
     switch (game.state) {
@@ -267,11 +277,14 @@ void update() {
     if (game.state == InBattle) updateInBattle();
     stepFade();
     updateAreaTitle();
+    turnDarkenedPicture();
 }
 
 void drawFrame() {
-    int stateBefore = game.state;
-    drawStatePicture();
+    const int stateBefore = turnedFrom ? turnedFrom : game.state;
+    if (!turnedFrom) drawStatePicture();
+    // The turn is shown once.
+    turnedFrom = 0;
     drawOverlayStates(stateBefore);
     drawAreaTitle();
 }

@@ -7,9 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "game/battle/BattleMusic.h"
 #include "game/shell/Fade.h"
-#include "game/shell/FloatingText.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/Game.h"
 #include "game/shell/StartUp.h"
@@ -23,19 +21,9 @@ namespace {
 // Frames that are not waited on are drawn this seldom, as on a slow machine.
 constexpr int everyFewTicks = 8;
 
-// The logic waits on a drawn frame at the end of a fade between pictures
-// (the next map or the battle comes in the frame that finds the picture
-// dark), and while a message box shows (the drawing lays out its page).
-bool frameMatters() {
-    switch (game.state) {
-    case MapTransition:
-    case BattleIntro:
-    case BattleOutro: return game.fadeAlpha <= 0;
-    case Dialogue:
-    case RunningSequence: return true;
-    default: return false;
-    }
-}
+// The logic waits on a drawn frame while a message box shows (the drawing
+// lays out its page).
+bool frameMatters() { return game.state == Dialogue || game.state == RunningSequence; }
 
 }  // namespace
 

@@ -33,6 +33,17 @@ protected:
             drawFrame();
         }
     }
+    // Ticks without frames while the state stays `state`; a fade between two
+    // pictures must turn in the tick that finds the picture dark.
+    void ticksWhile(int state) {
+        for (int i = 0; i < 300 && game.state == state; ++i) {
+            ++tickCounter;
+            update();
+            if (game.state == state) {
+                ASSERT_GT(game.fadeAlpha, 0) << "a dark picture waits for nothing";
+            }
+        }
+    }
 };
 
 TEST_F(BattleFrameLoop, EncounterCrossFadesIntoTheBattleAndAVictoryBackToTheMap) {
@@ -67,6 +78,35 @@ TEST_F(BattleFrameLoop, EncounterCrossFadesIntoTheBattleAndAVictoryBackToTheMap)
         frame();
         ++ticks;
     }
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_EQ(nullptr, game.battle);
+    EXPECT_EQ(255, game.fadeAlpha);
+    battle = nullptr;
+}
+
+// The battle comes and goes in the ticks that find the picture dark, whether
+// frames are drawn or not; the frame after its coming is the turn, without it.
+TEST_F(BattleFrameLoop, TheBattleComesAndGoesInTheTicksThatFindThePictureDark) {
+    addMember("Caspar", 50, 50);
+    addType(1, 10);
+    MonsterGroup group = makeGroup({1});
+    game.state = Walking;
+    beginBattle(&group, "./data/music/battle.mid");
+    battle = game.battle.get();
+    ticksWhile(BattleIntro);
+    ASSERT_EQ(InBattle, game.state);
+    EXPECT_EQ(255, game.fadeAlpha);
+    clear_bitmap(buffer);
+    drawFrame();
+    EXPECT_EQ(0, getpixel(buffer, 230, 400)) << "the turn's frame";
+    drawFrame();
+    EXPECT_EQ(colour::white, getpixel(buffer, 230, 400));
+
+    battle->finished = true;
+    ++tickCounter;
+    update();
+    ASSERT_EQ(BattleOutro, game.state);
+    ticksWhile(BattleOutro);
     EXPECT_EQ(Walking, game.state);
     EXPECT_EQ(nullptr, game.battle);
     EXPECT_EQ(255, game.fadeAlpha);

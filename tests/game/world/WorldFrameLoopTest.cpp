@@ -66,6 +66,36 @@ TEST_F(WorldFrameLoopTest, ATeleportFadesOutThenLoadsTheOtherAreaWithItsTitle) {
     EXPECT_EQ(worldfiles::wallColour, getpixel(buffer, 80 + 3 * 16 + 8, 80 + 3 * 16 + 8));
 }
 
+// The next map comes in the tick that finds the picture dark, whether frames
+// are drawn or not. The frame after that tick is the turn: no map in it yet.
+TEST_F(WorldFrameLoopTest, TheNextMapComesInTheTickThatFindsThePictureDark) {
+    worldfiles::writeMap("./data/maps/cave.fmp", 30, 20, {{{3, 3}, worldfiles::Wall}});
+    Records cave;
+    cave.text("./data/maps/cave.fmp").number(1);
+    cave.write("./data/areas/cave.dat");
+    Records r;
+    r.text("TELEPORT").number(1).number(4).number(5).number(10).number(12).text("./data/areas/cave.dat");
+    enter(40, 30, r).placeLeader(4, 4);
+    game.areaTitle.reset();
+    frameTick();
+    ASSERT_EQ(MapTransition, game.state);
+    for (int ticks = 0; ticks < 300 && game.state == MapTransition; ++ticks) {
+        frameTick();
+        if (game.state == MapTransition) {
+            ASSERT_GT(game.fadeAlpha, 0) << "a dark picture waits for nothing";
+        }
+    }
+    ASSERT_EQ(Walking, game.state);
+    EXPECT_EQ(0, game.fadeAlpha);
+    EXPECT_EQ(FadeIn, game.fadeDirection);
+    EXPECT_STREQ("./data/areas/cave.dat", game.mapArea->fileName);
+    const int wallX = 80 + 3 * 16 + 8, wallY = 80 + 3 * 16 + 8;
+    drawFrame();
+    EXPECT_EQ(0, getpixel(buffer, wallX, wallY)) << "the turn's frame";
+    drawFrame();
+    EXPECT_EQ(worldfiles::wallColour, getpixel(buffer, wallX, wallY));
+}
+
 TEST_F(WorldFrameLoopTest, TalkingShowsTheBoxOverTheMapUntilItCloses) {
     Records r;
     r.text("NPC").number(1).number(0).number(11).number(10).text("./data/images/person.bmp");
