@@ -19,6 +19,9 @@
 #include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
+#include "game/shell/StoryProgress.h"
+#include "game/world/AreaEntry.h"
 #include "game/world/MapArea.h"
 
 namespace {
@@ -106,22 +109,43 @@ void restoreParty(const SavedGameRecord& record, Party& party) {
 
 // The progress of the story is the file's alone: a new game after a game
 // over starts the story over.
-struct StoryProgress {
-    int storyStage;
-    std::vector<int> openedChests;
-    std::vector<std::pair<std::string, int>> startedScenes;
-    bool tutorialPending;
-};
-
-StoryProgress currentStory() {
-    return {game.storyStage, game.openedChests, game.startedScenes, game.tutorialPending};
+StoryProgress storyOf(const SavedGameRecord& record) {
+    return {record.storyStage, record.openedChests, record.startedScenes, record.tutorialPending};
 }
 
-void setStory(const StoryProgress& story) {
-    game.storyStage = story.storyStage;
-    game.openedChests = story.openedChests;
-    game.startedScenes = story.startedScenes;
-    game.tutorialPending = story.tutorialPending;
+// A saved game built whole beside the game being played, which it then
+// replaces; the area and the menu point to the party, so they go first.
+struct LoadedGame {
+    std::unique_ptr<Party> party;
+    StoryProgress story;
+    std::unique_ptr<MapArea> area;  // null when the area could not be loaded
+    std::unique_ptr<GameMenu> menu;
+};
+
+LoadedGame build(const SavedGameRecord& record) {
+    LoadedGame loaded;
+    loaded.party = std::make_unique<Party>();
+    restoreParty(record, *loaded.party);
+    loaded.story = storyOf(record);
+    // The area shows the chests of the saved story as opened.
+    loaded.area = MapArea::loadIfPossible(record.areaFile.c_str(), loaded.party.get(), loaded.story);
+    if (!loaded.area) return loaded;
+    loaded.area->placeLeader(record.col, record.row);
+    // Every game, new or loaded, gets a fresh in-game menu for its party.
+    loaded.menu = std::make_unique<GameMenu>(loaded.party.get());
+    return loaded;
+}
+
+// The loaded game replaces the game being played, and its area is entered.
+void replaceGame(LoadedGame loaded, int savedAreaIndex) {
+    endSession();
+    game.party = std::move(loaded.party);
+    game.mapArea = std::move(loaded.area);
+    game.gameMenu = std::move(loaded.menu);
+    setStory(std::move(loaded.story));
+    enterArea(game.mapArea->areaIndex);
+    // An index outside the area table keeps the one the map area set.
+    if (savedAreaIndex >= 0 && savedAreaIndex <= 3) game.areaIndex = savedAreaIndex;
 }
 
 }  // namespace
@@ -142,21 +166,8 @@ LoadResult loadGame(const char* path) {
     const bool whole = readSavedGameRecord(file, record);
     pack_fclose(file);
     if (!whole || !membersArePlayable(record)) return LoadResult::Damaged;
-    if (!game.party) game.party = std::make_unique<Party>();
-    // The area shows the chests of the saved story as opened.
-    const StoryProgress before = currentStory();
-    setStory({record.storyStage, record.openedChests, record.startedScenes, record.tutorialPending});
-    std::unique_ptr<MapArea> area = MapArea::loadIfPossible(record.areaFile.c_str());
-    if (!area) {
-        setStory(before);
-        return LoadResult::Damaged;
-    }
-    game.mapArea = std::move(area);
-    // An index outside the area table keeps the one the map area set.
-    if (record.areaIndex >= 0 && record.areaIndex <= 3) game.areaIndex = record.areaIndex;
-    restoreParty(record, *game.party);
-    game.mapArea->placeLeader(record.col, record.row);
-    // Every game, new or loaded, gets a fresh in-game menu for its party.
-    game.gameMenu = std::make_unique<GameMenu>(game.party.get());
+    LoadedGame loaded = build(record);
+    if (!loaded.area) return LoadResult::Damaged;
+    replaceGame(std::move(loaded), record.areaIndex);
     return LoadResult::Loaded;
 }

@@ -16,10 +16,14 @@ std::string savedGameBytes();
 // save that cannot be read or is write-protected is never written over.
 // False when the save could not be written.
 bool saveGame(const char* path);
-// Loads a new or saved game into the empty party and makes its map area; the
-// story's progress is exactly the file's (none in a file without it). No file
-// at the path is Missing; one that exists but cannot be read (no permission,
-// a folder, a link leading nowhere) is Unreadable; one cut short, without members, or naming
-// an area, map or picture that cannot be loaded is Damaged. Either way the
-// game is left as it was and the file untouched.
+// Builds the new or saved game whole (its party, its story, its map area and
+// an in-game menu), then ends the game being played (see endSession) and
+// puts the new one in its place, entering its area; the story's progress is
+// exactly the file's (none in a file without it). No file at the path is
+// Missing; one that exists but cannot be read (no permission, a folder, a
+// link leading nowhere) is Unreadable; one cut short, without members, or
+// naming an area, map or picture that cannot be loaded is Damaged. Either way
+// nothing of the game has changed and the file is untouched. The game loads
+// only on the title menu, where no map area is shown: the tile map is the
+// program's one (see tileMap), and a failed area may have released it.
 LoadResult loadGame(const char* path);

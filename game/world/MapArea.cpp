@@ -7,7 +7,9 @@
 #include "game/sequence/Sequence.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
+#include "game/shell/StoryProgress.h"
 #include "game/shell/Ticks.h"
+#include "game/world/AreaEntry.h"
 #include "game/world/Collision.h"
 #include "game/world/EncounterZone.h"
 #include "game/world/MapPerson.h"
@@ -18,15 +20,18 @@
 
 int lastSearchTick = 0;
 
-MapArea::MapArea(const char* file) : MapArea(file, false) {}
-
-MapArea::MapArea(const char* file, bool reportFailures) : party(game.party.get()), reportFailures(reportFailures) {
-    lastSearchTick = 0;
-    load(file);
+MapArea::MapArea(const char* file) : MapArea(file, game.party.get(), currentStory(), false) {
+    enterArea(areaIndex);
 }
 
-std::unique_ptr<MapArea> MapArea::loadIfPossible(const char* file) {
-    std::unique_ptr<MapArea> area(new MapArea(file, true));
+MapArea::MapArea(const char* file, Party* party, const StoryProgress& story, bool reportFailures)
+    : party(party), reportFailures(reportFailures) {
+    load(file, story);
+    if (complete) lastSearchTick = 0;
+}
+
+std::unique_ptr<MapArea> MapArea::loadIfPossible(const char* file, Party* party, const StoryProgress& story) {
+    std::unique_ptr<MapArea> area(new MapArea(file, party, story, true));
     if (!area->complete) area.reset();
     return area;
 }
@@ -129,7 +134,7 @@ bool MapArea::blockedDown(int x, int y) const {
 }
 
 void MapArea::update() {
-    openGates();
+    openGates(game.storyStage);
     fitViewport();
     if (party) party->updateOnMap();
     if (party && party->leader) checkSearchKey(party->leader->sprite.x, party->leader->sprite.y);
@@ -141,9 +146,9 @@ void MapArea::update() {
 
 // A gate opens in the tick its stage comes (the scene that advanced the story
 // is still running), or at once when the area is entered later.
-void MapArea::openGates() {
+void MapArea::openGates(int storyStage) {
     for (Gate& gate : gates) {
-        if (gate.opened || game.storyStage < gate.openStage) continue;
+        if (gate.opened || storyStage < gate.openStage) continue;
         gate.opened = true;
         for (int row = gate.top; row <= gate.bottom; ++row)
             for (int col = gate.left; col <= gate.right; ++col) tileMap.clearCell(1, col, row);

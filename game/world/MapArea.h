@@ -14,6 +14,7 @@ class Party;
 class Sequence;
 class Sprite;
 class TreasureChest;
+struct StoryProgress;
 struct EncounterZone;
 struct Teleport;
 
@@ -37,12 +38,15 @@ public:
     // so a leader who arrives on it is not asked at once.
     bool onSavePoint = true;
 
-    // Loads the area. A file that cannot be opened, or a map that cannot be
-    // loaded, ends the program with a message: nothing can be shown without it.
+    // Loads the area for the game's party in the game's story, and enters it.
+    // A file that cannot be opened, or a map that cannot be loaded, ends the
+    // program with a message: nothing can be shown without it.
     explicit MapArea(const char* file);
-    // The area of a saved game: null, with nothing shown or played, when the
-    // area file, its map or a picture it names cannot be loaded.
-    static std::unique_ptr<MapArea> loadIfPossible(const char* file);
+    // The area of a saved game, for its party in its story, not yet entered
+    // (see enterArea): null, with nothing shown or played and nothing of the
+    // game changed, when the area file, its map or a picture it names cannot
+    // be loaded.
+    static std::unique_ptr<MapArea> loadIfPossible(const char* file, Party* party, const StoryProgress& story);
     ~MapArea();
     MapArea(const MapArea&) = delete;
     MapArea& operator=(const MapArea&) = delete;
@@ -77,7 +81,10 @@ public:
     void search(int x, int y);
     void checkEncounter(int x, int y);
     // Clears the gates whose story stage has come (see Gate).
-    void openGates();
+    void openGates(int storyStage);
+
+    // The area index its file names (see enterArea).
+    int areaIndex = 0;
 
 private:
     // Enter held since a screen other than the map took it.
@@ -86,16 +93,16 @@ private:
     bool reportFailures = false;
     bool complete = true;
 
-    MapArea(const char* file, bool reportFailures);
-    void load(const char* file);
+    MapArea(const char* file, Party* party, const StoryProgress& story, bool reportFailures);
+    void load(const char* file, const StoryProgress& story);
     bool fail(const char* message);
     bool pictureUsable(const std::string& path);
-    void readSections(PACKFILE* file);
+    void readSections(PACKFILE* file, const StoryProgress& story);
     void readZones(PACKFILE* file);
     void readTeleports(PACKFILE* file);
     void readPeople(PACKFILE* file);
     void readShops(PACKFILE* file);
-    void readChests(PACKFILE* file);
+    void readChests(PACKFILE* file, const std::vector<int>& openedChests);
     void readSequences(PACKFILE* file);
     void readSavePoint(PACKFILE* file);
     void readGates(PACKFILE* file);

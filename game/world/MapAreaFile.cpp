@@ -11,7 +11,7 @@
 #include "game/sequence/Sequence.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
-#include "game/world/AreaEntry.h"
+#include "game/shell/StoryProgress.h"
 #include "game/world/Direction.h"
 #include "game/world/EncounterZone.h"
 #include "game/world/MapArea.h"
@@ -62,7 +62,7 @@ MapPerson* newPerson(int col, int row, const std::string& sheet) {
 
 }  // namespace
 
-void MapArea::load(const char* file) {
+void MapArea::load(const char* file, const StoryProgress& story) {
     copyCut(fileName, file ? file : "");
     PACKFILE* stream = pack_fopen(fileName, "r");
     // An area without its file has no map to walk on.
@@ -72,13 +72,11 @@ void MapArea::load(const char* file) {
         pack_fclose(stream);
         if (!fail(nullptr)) return;
     }
-    const int index = readInt(stream);
-    readSections(stream);
+    areaIndex = readInt(stream);
+    readSections(stream, story);
     pack_fclose(stream);
-    // Title and music change only for an area that is really entered.
     if (!complete) return;
-    enterArea(index);
-    openGates();
+    openGates(story.storyStage);
     fitViewport();
 }
 
@@ -98,14 +96,14 @@ bool MapArea::pictureUsable(const std::string& path) {
     return complete;
 }
 
-void MapArea::readSections(PACKFILE* file) {
+void MapArea::readSections(PACKFILE* file, const StoryProgress& story) {
     while (!pack_feof(file)) {
         const std::string keyword = readText(file);
         if (keyword == "MAREA") readZones(file);
         else if (keyword == "TELEPORT") readTeleports(file);
         else if (keyword == "NPC") readPeople(file);
         else if (keyword == "SHOP") readShops(file);
-        else if (keyword == "TREASURE") readChests(file);
+        else if (keyword == "TREASURE") readChests(file, story.openedChests);
         else if (keyword == "SEQUENCE") readSequences(file);
         else if (keyword == "SAVE") readSavePoint(file);
         else if (keyword == "GATE") readGates(file);
@@ -186,7 +184,7 @@ void MapArea::readShops(PACKFILE* file) {
     }
 }
 
-void MapArea::readChests(PACKFILE* file) {
+void MapArea::readChests(PACKFILE* file, const std::vector<int>& openedChests) {
     const int count = readInt(file);
     for (int i = 0; i < count && !pack_feof(file); ++i) {
         const int chestId = readInt(file);
@@ -195,7 +193,7 @@ void MapArea::readChests(PACKFILE* file) {
         const int itemId = readInt(file);
         const int quantity = readInt(file);
         if (pictureUsable(treasurePicture))
-            chests.push_back(new TreasureChest(chestId, col, row, itemId, quantity));
+            chests.push_back(new TreasureChest(chestId, col, row, itemId, quantity, openedChests));
     }
 }
 

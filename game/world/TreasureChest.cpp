@@ -14,7 +14,17 @@
 #include "game/world/Sprite.h"
 #include "game/world/TileMap.h"
 
+namespace {
+bool isAmong(int chestId, const std::vector<int>& openedChests) {
+    return std::find(openedChests.begin(), openedChests.end(), chestId) != openedChests.end();
+}
+}  // namespace
+
 TreasureChest::TreasureChest(int chestId, int col, int row, int itemId, int quantity)
+    : TreasureChest(chestId, col, row, itemId, quantity, game.openedChests) {}
+
+TreasureChest::TreasureChest(int chestId, int col, int row, int itemId, int quantity,
+                             const std::vector<int>& openedChests)
     : x(col * tileMap.blockWidth()),
       y(row * tileMap.blockHeight()),
       itemId(itemId),
@@ -22,15 +32,12 @@ TreasureChest::TreasureChest(int chestId, int col, int row, int itemId, int quan
       sprite(new Sprite),
       chestId(chestId) {
     sprite->load(treasurePicture, 24, 32, 0);
-    if (wasOpened()) sprite->setFrame(1, 0);
+    if (isAmong(chestId, openedChests)) sprite->setFrame(1, 0);
 }
 
 TreasureChest::~TreasureChest() { delete sprite; }
 
-bool TreasureChest::wasOpened() const {
-    const std::vector<int>& opened = game.openedChests;
-    return std::find(opened.begin(), opened.end(), chestId) != opened.end();
-}
+bool TreasureChest::wasOpened() const { return isAmong(chestId, game.openedChests); }
 
 Item* TreasureChest::open(Party* party, int boxX, int boxY) {
     if (remembered && wasOpened()) return nullptr;

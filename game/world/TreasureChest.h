@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Item;
 class Party;
@@ -23,10 +24,14 @@ public:
 
     // Shown opened when its chest id has been opened before in this run.
     TreasureChest(int chestId, int col, int row, int itemId, int quantity);
+    // Shown opened when its chest id is among the opened chests given (those
+    // of the story a map area is loaded in).
+    TreasureChest(int chestId, int col, int row, int itemId, int quantity, const std::vector<int>& openedChests);
     ~TreasureChest();
     TreasureChest(const TreasureChest&) = delete;
     TreasureChest& operator=(const TreasureChest&) = delete;
 
+    // Its chest id is among the game's opened chests.
     bool wasOpened() const;
     // Gives the party what the chest holds, as many pieces as it names and
     // the party has room for, and says so in the shared message box centred
