@@ -23,7 +23,5 @@ bool saveGame(const char* path);
 // Missing; one that exists but cannot be read (no permission, a folder, a
 // link leading nowhere) is Unreadable; one cut short, without members, or
 // naming an area, map or picture that cannot be loaded is Damaged. Either way
-// nothing of the game has changed and the file is untouched. The game loads
-// only on the title menu, where no map area is shown: the tile map is the
-// program's one (see tileMap), and a failed area may have released it.
+// nothing of the game has changed and the file is untouched.
 LoadResult loadGame(const char* path);

@@ -7,6 +7,7 @@
 #include "game/sequence/SequenceSteps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
+#include "game/world/MapArea.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"
 
@@ -50,12 +51,14 @@ void showMessage(SequenceCommand& command) {
     if (frame >= 0) box->setFrameColour(frame);
 }
 
-// The gift comes out of a chest that appears for the moment at tile (20, 15);
-// it is not remembered among the opened chests, so every gift gives its item.
+// The gift comes out of a chest that appears for the moment at tile (20, 15)
+// of the area's map (or at the top left without an area); it is not
+// remembered among the opened chests, so every gift gives its item.
 void giveItem(SequenceCommand& command) {
     if (finishedWithBox(command)) return;
     command.started = true;
-    TreasureChest chest(-1, 20, 15, command.a, command.b);
+    static const TileMap noMap;
+    TreasureChest chest(game.mapArea ? game.mapArea->tileMap : noMap, -1, 20, 15, command.a, command.b);
     chest.remembered = false;
     chest.open(game.party.get(), chest.x, chest.y - 50);
 }

@@ -37,7 +37,6 @@ std::unique_ptr<MapArea> MapArea::loadIfPossible(const char* file, Party* party,
 }
 
 MapArea::~MapArea() {
-    tileMap.release();
     for (EncounterZone* zone : zones) delete zone;
     for (MapPerson* person : people) delete person;
     for (Teleport* teleport : teleports) delete teleport;

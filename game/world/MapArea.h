@@ -8,6 +8,7 @@
 
 #include "game/world/Camera.h"
 #include "game/world/Gate.h"
+#include "game/world/TileMap.h"
 
 class MapPerson;
 class Party;
@@ -33,6 +34,9 @@ public:
     std::vector<TreasureChest*> chests;
     std::vector<Gate> gates;
     Party* party = nullptr;     // the game's party, not owned
+    // The area's own map. Reading walls moves its current layer, which a
+    // reading of the area does not count as a change.
+    mutable TileMap tileMap;
     Sprite* savePoint = nullptr;  // owned; null when the area has none
     // The leader stood on the save point at the last check; true at first,
     // so a leader who arrives on it is not asked at once.

@@ -39,23 +39,22 @@ void copyCut(char (&field)[N], const std::string& text) {
 }
 
 // A map that loaded but has no cells or no block size cannot be walked on.
-bool mapIsUsable() {
-    return tileMap.widthInBlocks() > 0 && tileMap.heightInBlocks() > 0 && tileMap.blockWidth() > 0 &&
-           tileMap.blockHeight() > 0;
+bool mapIsUsable(const TileMap& map) {
+    return map.widthInBlocks() > 0 && map.heightInBlocks() > 0 && map.blockWidth() > 0 && map.blockHeight() > 0;
 }
 
 // A tile read from the file, moved onto the map: a column of 200,000,000 times
 // the block size would not fit the pixel positions.
 int tileOnMap(int tile, int count) { return std::clamp(tile, 0, std::max(count - 1, 0)); }
-int colOnMap(int col) { return tileOnMap(col, tileMap.widthInBlocks()); }
-int rowOnMap(int row) { return tileOnMap(row, tileMap.heightInBlocks()); }
+int colOnMap(const TileMap& map, int col) { return tileOnMap(col, map.widthInBlocks()); }
+int rowOnMap(const TileMap& map, int row) { return tileOnMap(row, map.heightInBlocks()); }
 
-MapPerson* newPerson(int col, int row, const std::string& sheet) {
+MapPerson* newPerson(const TileMap& map, int col, int row, const std::string& sheet) {
     MapPerson* person = new MapPerson;
     person->sprite = new Sprite;
     person->sprite->load(sheet.c_str(), 24, 32, 6);
-    person->sprite->x = colOnMap(col) * tileMap.blockWidth();
-    person->sprite->y = rowOnMap(row) * tileMap.blockHeight();
+    person->sprite->x = colOnMap(map, col) * map.blockWidth();
+    person->sprite->y = rowOnMap(map, row) * map.blockHeight();
     person->face(direction::Down);
     return person;
 }
@@ -68,7 +67,7 @@ void MapArea::load(const char* file, const StoryProgress& story) {
     // An area without its file has no map to walk on.
     if (!stream && !fail("Can't find %s")) return;
     const std::string mapPath = readText(stream);
-    if (tileMap.load(mapPath.c_str()) != 0 || !mapIsUsable()) {
+    if (tileMap.load(mapPath.c_str()) != 0 || !mapIsUsable(tileMap)) {
         pack_fclose(stream);
         if (!fail(nullptr)) return;
     }
@@ -154,7 +153,7 @@ void MapArea::readPeople(PACKFILE* file) {
         const int lineCount = readInt(file);
         for (int l = 0; l < lineCount && !pack_feof(file); ++l) lines.push_back(readText(file));
         if (!pictureUsable(sheet)) continue;
-        MapPerson* person = newPerson(col, row, sheet);
+        MapPerson* person = newPerson(tileMap, col, row, sheet);
         person->wanders = wanders;
         person->setName(name.c_str());
         person->lines = lines;
@@ -175,7 +174,7 @@ void MapArea::readShops(PACKFILE* file) {
         for (int n = 0; n < itemCount && !pack_feof(file); ++n)
             if (Item* item = findItem(readInt(file))) stock.push_back(item);
         if (!pictureUsable(sheet)) continue;
-        MapPerson* shop = newPerson(col, row, sheet);
+        MapPerson* shop = newPerson(tileMap, col, row, sheet);
         shop->isShop = true;
         shop->setName(name.c_str());
         shop->lines.push_back(greeting);
@@ -188,12 +187,12 @@ void MapArea::readChests(PACKFILE* file, const std::vector<int>& openedChests) {
     const int count = readInt(file);
     for (int i = 0; i < count && !pack_feof(file); ++i) {
         const int chestId = readInt(file);
-        const int col = colOnMap(readInt(file));
-        const int row = rowOnMap(readInt(file));
+        const int col = colOnMap(tileMap, readInt(file));
+        const int row = rowOnMap(tileMap, readInt(file));
         const int itemId = readInt(file);
         const int quantity = readInt(file);
         if (pictureUsable(treasurePicture))
-            chests.push_back(new TreasureChest(chestId, col, row, itemId, quantity, openedChests));
+            chests.push_back(new TreasureChest(tileMap, chestId, col, row, itemId, quantity, openedChests));
     }
 }
 
@@ -207,8 +206,8 @@ void MapArea::readSequences(PACKFILE* file) {
 }
 
 void MapArea::readSavePoint(PACKFILE* file) {
-    saveCol = colOnMap(readInt(file));
-    saveRow = rowOnMap(readInt(file));
+    saveCol = colOnMap(tileMap, readInt(file));
+    saveRow = rowOnMap(tileMap, readInt(file));
     if (!pictureUsable("./data/images/save.bmp")) return;
     delete savePoint;
     savePoint = new Sprite;

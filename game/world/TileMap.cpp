@@ -6,8 +6,6 @@
 
 #include "game/world/MapBytes.h"
 
-TileMap tileMap;
-
 namespace {
 
 // Chunk data is read in steps so that a length field larger than the file

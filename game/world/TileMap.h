@@ -205,6 +205,3 @@ private:
     bool groundFailed_ = false;
     std::vector<GroundSpot> groundSpots_;
 };
-
-// The game's one loaded map.
-extern TileMap tileMap;

@@ -20,13 +20,13 @@ bool isAmong(int chestId, const std::vector<int>& openedChests) {
 }
 }  // namespace
 
-TreasureChest::TreasureChest(int chestId, int col, int row, int itemId, int quantity)
-    : TreasureChest(chestId, col, row, itemId, quantity, game.openedChests) {}
+TreasureChest::TreasureChest(const TileMap& map, int chestId, int col, int row, int itemId, int quantity)
+    : TreasureChest(map, chestId, col, row, itemId, quantity, game.openedChests) {}
 
-TreasureChest::TreasureChest(int chestId, int col, int row, int itemId, int quantity,
+TreasureChest::TreasureChest(const TileMap& map, int chestId, int col, int row, int itemId, int quantity,
                              const std::vector<int>& openedChests)
-    : x(col * tileMap.blockWidth()),
-      y(row * tileMap.blockHeight()),
+    : x(col * map.blockWidth()),
+      y(row * map.blockHeight()),
       itemId(itemId),
       quantity(quantity),
       sprite(new Sprite),

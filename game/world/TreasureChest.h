@@ -6,6 +6,7 @@
 class Item;
 class Party;
 class Sprite;
+class TileMap;
 
 // The chests' sheet: column 0 closed, column 1 opened.
 inline constexpr const char* treasurePicture = "./data/images/treasure.bmp";
@@ -22,11 +23,13 @@ public:
     // A scripted gift's chest is not remembered: every gift gives its item.
     bool remembered = true;
 
-    // Shown opened when its chest id has been opened before in this run.
-    TreasureChest(int chestId, int col, int row, int itemId, int quantity);
+    // On the tile of the map; shown opened when its chest id has been opened
+    // before in this run.
+    TreasureChest(const TileMap& map, int chestId, int col, int row, int itemId, int quantity);
     // Shown opened when its chest id is among the opened chests given (those
     // of the story a map area is loaded in).
-    TreasureChest(int chestId, int col, int row, int itemId, int quantity, const std::vector<int>& openedChests);
+    TreasureChest(const TileMap& map, int chestId, int col, int row, int itemId, int quantity,
+                  const std::vector<int>& openedChests);
     ~TreasureChest();
     TreasureChest(const TreasureChest&) = delete;
     TreasureChest& operator=(const TreasureChest&) = delete;

@@ -38,11 +38,11 @@ Place placeOf(const MapArea& area) {
     for (int row = 0; row < place.size.heightInBlocks; ++row)
         for (int col = 0; col < place.size.widthInBlocks; ++col) {
             place.walls.push_back(area.wallsAt(col, row));
-            tileMap.selectLayer(0);
-            place.groundWalls.push_back(tileMap.blockAt(col, row).flags);
+            area.tileMap.selectLayer(0);
+            place.groundWalls.push_back(area.tileMap.blockAt(col, row).flags);
         }
     for (const Gate& g : area.gates) place.gates.push_back({g.left, g.top, g.right, g.bottom, g.openStage});
-    const int bw = tileMap.blockWidth(), bh = tileMap.blockHeight();
+    const int bw = area.tileMap.blockWidth(), bh = area.tileMap.blockHeight();
     for (const Teleport* t : area.teleports)
         place.doors.push_back({{t->col, t->row}, t->targetFile, {t->targetCol, t->targetRow}});
     for (const MapPerson* p : area.people)

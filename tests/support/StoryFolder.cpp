@@ -23,7 +23,7 @@ void writeSheet(const char* path, int columns, int rows) {
     destroy_bitmap(sheet);
 }
 
-void loadBlankMap(const std::string& path, int cols, int rows) {
+void loadBlankMap(TileMap& map, const std::string& path, int cols, int rows) {
     MapFileContent content;
     content.width = cols;
     content.height = rows;
@@ -31,7 +31,7 @@ void loadBlankMap(const std::string& path, int cols, int rows) {
     BlockRecord grass;
     content.blocks.push_back(grass);
     content.layers[0].assign(static_cast<std::size_t>(cols * rows), 0);
-    if (!writeMapFile(path.c_str(), content, false) || tileMap.load(path.c_str()) != 0)
+    if (!writeMapFile(path.c_str(), content, false) || map.load(path.c_str()) != 0)
         throw std::runtime_error("cannot make the blank map");
 }
 
@@ -46,11 +46,11 @@ StoryFolder::StoryFolder(int cols, int rows) {
     if (chdir(folder_.path().c_str()) != 0) throw std::runtime_error("cannot enter the folder");
     writeSheet("./data/images/treasure.bmp", 2, 1);
     writeSheet(walkerSheet(), 3, 4);
-    loadBlankMap("./data/maps/blank.fmp", cols, rows);
+    loadBlankMap(map_, "./data/maps/blank.fmp", cols, rows);
 }
 
 StoryFolder::~StoryFolder() {
-    tileMap.release();
+    map_.release();
     if (chdir(previous_.c_str()) != 0) return;
 }
 

@@ -13,10 +13,12 @@
 
 #include "common/RecordStream.h"
 #include "game/data/SavedGame.h"
+#include "game/menu/GameMenu.h"
 #include "game/party/ItemKind.h"
 #include "game/party/StatBlock.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/StoryProgress.h"
 #include "game/world/Sprite.h"
 #include "game/world/TreasureChest.h"
 #include "support/MapAreaFixture.h"
@@ -334,6 +336,74 @@ TEST_F(SavedGameTest, ADamagedSaveLoadsNothingAndStaysAsItIs) {
     handMadeSave("./data/areas/test.dat", hero).write("./data/tally_old.dat");
     EXPECT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
     EXPECT_EQ(1, game.party->memberCount());
+}
+
+// The game being played: the fixture's area with the party of setUpParty, a
+// story under way and an in-game menu.
+void playAGame() {
+    game.storyStage = 2;
+    game.openedChests = {4};
+    game.startedScenes = {{"./data/areas/cave1.dat#0", 1}};
+    game.gameMenu = std::make_unique<GameMenu>(game.party.get());
+}
+
+// Loading while a game is played ends that game and puts the file's in its
+// place whole: the file's party alone, its story, its area on its own map and
+// a menu for the new party.
+TEST_F(SavedGameTest, ALoadedGameReplacesTheGameBeingPlayedWhole) {
+    handMadeSave("./data/areas/test.dat", "./data/images/hero.bmp").write("./data/tally_old.dat");
+    setUpParty();
+    playAGame();
+    ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
+    ASSERT_EQ(1, game.party->memberCount()) << "not added to the party that played";
+    EXPECT_EQ(12, game.party->gold);
+    EXPECT_EQ(0, game.storyStage);
+    EXPECT_TRUE(game.openedChests.empty());
+    EXPECT_TRUE(game.startedScenes.empty());
+    ASSERT_NE(nullptr, game.gameMenu);
+    EXPECT_EQ(game.party.get(), game.gameMenu->party);
+    ASSERT_NE(nullptr, game.mapArea);
+    EXPECT_EQ(game.party.get(), game.mapArea->party);
+    EXPECT_EQ(40, game.mapArea->mapSize().widthInBlocks) << "its map outlives the area it replaced";
+    int col = 0, row = 0;
+    game.mapArea->leaderTile(col, row);
+    EXPECT_EQ(4, col);
+    EXPECT_EQ(5, row);
+}
+
+// A load that fails, even after its area's map was read, leaves the game
+// being played exactly as it was.
+TEST_F(SavedGameTest, AFailedLoadLeavesTheGameBeingPlayedAsItWas) {
+    Records ghost;
+    ghost.text("NPC").number(1).number(0).number(3).number(3).text("./data/images/ghost.bmp");
+    ghost.text("Ghost").number(1).text("Boo");
+    writeArea("./data/areas/ghost.dat", "./data/maps/other.fmp", ghost);
+    worldfiles::writeMap("./data/maps/other.fmp", 12, 10, {});
+    writeArea("./data/areas/nomap.dat", "./data/maps/none.fmp");
+    setUpParty();
+    playAGame();
+    const Party* party = game.party.get();
+    const MapArea* area = game.mapArea.get();
+    const GameMenu* menu = game.gameMenu.get();
+    const FloatingText* title = game.areaTitle.get();
+    const StoryProgress story = currentStory();
+    for (const char* areaFile : {"./data/areas/none.dat", "./data/areas/nomap.dat", "./data/areas/ghost.dat"}) {
+        SCOPED_TRACE(areaFile);
+        handMadeSave(areaFile, "./data/images/hero.bmp").write("./data/tally_old.dat");
+        EXPECT_EQ(LoadResult::Damaged, loadGame("./data/tally_old.dat"));
+        EXPECT_EQ(party, game.party.get());
+        EXPECT_EQ(3, game.party->memberCount());
+        EXPECT_EQ(250, game.party->gold);
+        EXPECT_EQ(area, game.mapArea.get());
+        EXPECT_EQ(40, game.mapArea->mapSize().widthInBlocks) << "its map is still loaded";
+        EXPECT_EQ(menu, game.gameMenu.get());
+        EXPECT_EQ(title, game.areaTitle.get());
+        EXPECT_EQ(0, game.areaIndex);
+        EXPECT_EQ(story.storyStage, game.storyStage);
+        EXPECT_EQ(story.openedChests, game.openedChests);
+        EXPECT_EQ(story.startedScenes, game.startedScenes);
+        EXPECT_EQ(story.tutorialPending, game.tutorialPending);
+    }
 }
 
 TEST_F(SavedGameTest, LoadingTheSameFileTwiceAfterAnEmptiedPartyGivesTheSameParty) {

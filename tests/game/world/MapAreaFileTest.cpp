@@ -126,9 +126,9 @@ const worldfiles::Cells rocks = {{{4, 3}, worldfiles::Wall}, {{5, 3}, worldfiles
                                  {{9, 9}, worldfiles::Wall}};
 
 bool rockFallShut(const MapArea& area) {
-    tileMap.selectLayer(1);
-    const bool drawn = tileMap.cellAt(4, 3) != 0 && tileMap.cellAt(5, 3) != 0;
-    tileMap.selectLayer(0);
+    area.tileMap.selectLayer(1);
+    const bool drawn = area.tileMap.cellAt(4, 3) != 0 && area.tileMap.cellAt(5, 3) != 0;
+    area.tileMap.selectLayer(0);
     const bool walled = (area.wallsAt(4, 3) & 0x0F) == 0x0F && (area.wallsAt(5, 3) & 0x0F) == 0x0F;
     EXPECT_EQ(drawn, walled) << "the rocks are drawn exactly while they wall the way";
     return walled;

@@ -57,13 +57,13 @@ protected:
 };
 
 TEST_F(TreasureChestTest, StandsOnItsTileAndShowsWhetherItWasOpenedBefore) {
-    TreasureChest closed(7, 3, 5, 1, 1);
+    TreasureChest closed(folder.map(), 7, 3, 5, 1, 1);
     EXPECT_EQ(48, closed.x);
     EXPECT_EQ(80, closed.y);
     EXPECT_EQ(0, closed.sprite->column);
 
     game.openedChests.push_back(7);
-    TreasureChest again(7, 3, 5, 1, 1);
+    TreasureChest again(folder.map(), 7, 3, 5, 1, 1);
     EXPECT_EQ(1, again.sprite->column);
 }
 
@@ -81,7 +81,7 @@ TEST_P(ChestGift, GivesTheNamedQuantityAndSaysItInEnglish) {
     addItem(6, Consumable, "Amber Tonic");
     addItem(3, Consumable, "Star Elixir");
     for (int i = 0; i < c.consumablesCarried; ++i) party.add(herb);
-    TreasureChest chest(1, 2, 2, c.itemId, c.quantity);
+    TreasureChest chest(folder.map(), 1, 2, 2, c.itemId, c.quantity);
     ASSERT_NE(nullptr, chest.open(&party, 300, 200));
     EXPECT_EQ("Treasure!", box.title);
     EXPECT_EQ(c.text, box.text);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GiftCase{1, 5, 16, "You got 2 Herbs!\\nNo room for 3 more.", 18, 0}));
 
 TEST_F(TreasureChestTest, BoxOpensCentredOnTheGivenPoint) {
-    TreasureChest chest(1, 2, 2, 1, 1);
+    TreasureChest chest(folder.map(), 1, 2, 2, 1, 1);
     chest.open(&party, 300, 150);
     EXPECT_EQ(200, box.targetLeft);
     EXPECT_EQ(100, box.targetTop);
@@ -112,14 +112,14 @@ TEST_F(TreasureChestTest, BoxOpensCentredOnTheGivenPoint) {
 
     // Near the screen's corner the box is clamped onto the screen.
     box = MessageBox();
-    TreasureChest corner(2, 0, 0, 1, 1);
+    TreasureChest corner(folder.map(), 2, 0, 0, 1, 1);
     corner.open(&party, 10, 0);
     EXPECT_EQ(0, box.targetLeft);
     EXPECT_EQ(0, box.targetTop);
 }
 
 TEST_F(TreasureChestTest, SecondOpeningShowsAndGivesNothing) {
-    TreasureChest chest(4, 2, 2, 1, 1);
+    TreasureChest chest(folder.map(), 4, 2, 2, 1, 1);
     ASSERT_EQ(herb, chest.open(&party, 300, 200));
     box = MessageBox();
     EXPECT_EQ(nullptr, chest.open(&party, 300, 200));
@@ -151,7 +151,7 @@ TEST_F(TreasureChestTest, FullListRefusesItsKindAndTheChestStaysClosed) {
             for (int i = 0; i < 18; ++i) packed.add(herb);
         if (c.equipmentFull)
             for (int i = 0; i < 15; ++i) packed.add(sword);
-        TreasureChest chest(chestId, 2, 2, c.itemId, 1);
+        TreasureChest chest(folder.map(), chestId, 2, 2, c.itemId, 1);
         Item* given = chest.open(&packed, 300, 200);
         if (c.refusal) {
             EXPECT_EQ(nullptr, given);
@@ -173,18 +173,18 @@ TEST_F(TreasureChestTest, FullListRefusesItsKindAndTheChestStaysClosed) {
 }
 
 TEST_F(TreasureChestTest, TwoChestsWithOneIdAreOpenedTogether) {
-    TreasureChest first(30, 2, 2, 1, 1);
-    TreasureChest second(30, 8, 9, 20, 1);
+    TreasureChest first(folder.map(), 30, 2, 2, 1, 1);
+    TreasureChest second(folder.map(), 30, 8, 9, 20, 1);
     ASSERT_EQ(herb, first.open(&party, 300, 200));
     box = MessageBox();
     EXPECT_EQ(nullptr, second.open(&party, 300, 200));
     EXPECT_TRUE(box.isClosed());
-    TreasureChest rebuilt(30, 8, 9, 20, 1);  // as when the area is entered again
+    TreasureChest rebuilt(folder.map(), 30, 8, 9, 20, 1);  // as when the area is entered again
     EXPECT_EQ(1, rebuilt.sprite->column);
 }
 
 TEST_F(TreasureChestTest, ItemMissingFromTheCatalogueClosesTheBox) {
-    TreasureChest chest(40, 2, 2, 999, 1);
+    TreasureChest chest(folder.map(), 40, 2, 2, 999, 1);
     EXPECT_EQ(nullptr, chest.open(&party, 300, 200));
     EXPECT_TRUE(box.isClosed());
     EXPECT_EQ(0, chest.sprite->column);
@@ -192,7 +192,7 @@ TEST_F(TreasureChestTest, ItemMissingFromTheCatalogueClosesTheBox) {
 }
 
 TEST_F(TreasureChestTest, ChestNotRememberedGivesEveryTimeAndLeavesTheListAlone) {
-    TreasureChest gift(-1, 20, 15, 1, 2);
+    TreasureChest gift(folder.map(), -1, 20, 15, 1, 2);
     gift.remembered = false;
     game.openedChests.push_back(-1);  // even an id on the list does not stop a gift
     for (int i = 0; i < 3; ++i) {
