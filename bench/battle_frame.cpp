@@ -4,7 +4,6 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -14,7 +13,9 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
+#include "game/shell/Config.h"
 #include "game/shell/Game.h"
+#include "game/shell/HeadlessStart.h"
 #include "game/shell/Ticks.h"
 
 namespace {
@@ -25,13 +26,10 @@ BITMAP* makeBackground(const char*) {
     return picture;
 }
 
-void startHeadless() {
-    install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(32);
-    _rgb_r_shift_32 = 16;
-    _rgb_g_shift_32 = 8;
-    _rgb_b_shift_32 = 0;
-    _rgb_a_shift_32 = 24;
+Config benchConfig;
+
+void startBench() {
+    startHeadless(benchConfig);
     loadBattleBackground = makeBackground;
 }
 
@@ -81,7 +79,7 @@ struct BattleScene {
 
 BattleScene& scene() {
     static BattleScene* instance = [] {
-        startHeadless();
+        startBench();
         return new BattleScene();
     }();
     return *instance;

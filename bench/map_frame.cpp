@@ -4,10 +4,11 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
+#include "game/shell/Config.h"
+#include "game/shell/HeadlessStart.h"
 #include "game/world/TileMap.h"
 #include "game/world/TileMapWriter.h"
 
@@ -97,8 +98,8 @@ BENCHMARK(BM_OneFullScreenBlit);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 1;
-    set_color_depth(32);
+    Config config;
+    if (startHeadless(config) != 0) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

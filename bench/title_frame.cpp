@@ -5,7 +5,6 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "game/shell/Fade.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/HeadlessStart.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
@@ -42,14 +42,7 @@ BITMAP* loadLogo() {
 }
 
 void setUp() {
-    install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(32);
-    _rgb_r_shift_32 = 16;
-    _rgb_g_shift_32 = 8;
-    _rgb_b_shift_32 = 0;
-    _rgb_a_shift_32 = 24;
-    benchConfig.clockSpeed = 60;
-    game.config = &benchConfig;
+    startHeadless(benchConfig);
     buffer = create_bitmap(640, 480);
     target = create_bitmap(640, 480);
     game.fadeBuffer = create_bitmap(640, 480);

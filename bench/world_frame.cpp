@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/HeadlessStart.h"
 #include "game/world/MapArea.h"
 #include "game/world/TileMapWriter.h"
 
@@ -75,11 +75,7 @@ struct BenchWorld {
     std::string folder;
 
     BenchWorld() {
-        install_allegro(SYSTEM_NONE, &errno, atexit);
-        set_color_depth(32);
-        benchConfig.screenWidth = 640;
-        benchConfig.screenHeight = 480;
-        game.config = &benchConfig;
+        startHeadless(benchConfig);
         char pattern[] = "/tmp/fm_bench_XXXXXX";
         folder = mkdtemp(pattern);
         if (chdir(folder.c_str()) != 0) std::abort();

@@ -145,8 +145,9 @@ int TileMap::takeGraphics(unsigned char*& buffer, std::size_t size, int depth) {
 
 void TileMap::release() {
     releaseGround();
-    // After allegro_exit (the game's map destroyed at program exit) Allegro
-    // can no longer destroy bitmaps; the process is ending and frees them.
+    // After allegro_exit (a map kept in a static object, destroyed at the
+    // program's exit) Allegro can no longer destroy bitmaps; the process is
+    // ending and frees them.
     if (system_driver)
         for (BITMAP* image : images_) destroy_bitmap(image);
     std::vector<BITMAP*>().swap(images_);

@@ -11,8 +11,8 @@
 #include "game/data/Catalogue.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Config.h"
+#include "game/shell/HeadlessStart.h"
 #include "game/world/TileMapWriter.h"
-#include "support/HeadlessStart.h"
 
 namespace fuzz {
 
@@ -49,7 +49,7 @@ std::string writeSmallArea() {
 }  // namespace
 
 void startHeadless() {
-    headless::startAllegro(headlessConfig);
+    startHeadless(headlessConfig);
     missingPicture = standInPicture;
 }
 

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "game/shell/Fade.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/Game.h"
+#include "game/shell/HeadlessStart.h"
 #include "game/shell/StartUp.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
@@ -28,14 +28,7 @@ bool frameMatters() { return game.state == Dialogue || game.state == RunningSequ
 }  // namespace
 
 Session::Session(const std::string& gameDir) {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) throw std::runtime_error("cannot start Allegro");
-    set_color_depth(32);
-    // The pixel layout of a real 32-bit window, so that colours match the game's.
-    _rgb_r_shift_32 = 16;
-    _rgb_g_shift_32 = 8;
-    _rgb_b_shift_32 = 0;
-    _rgb_a_shift_32 = 24;
-    config_.clockSpeed = 60;
+    if (startHeadless(config_) != 0) throw std::runtime_error("cannot start Allegro");
     config_.musicVolume = 255;
     buffer = create_bitmap(config_.screenWidth, config_.screenHeight);
     screenStandIn_ = create_bitmap(config_.screenWidth, config_.screenHeight);

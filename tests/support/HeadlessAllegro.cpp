@@ -4,8 +4,8 @@
 
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
+#include "game/shell/HeadlessStart.h"
 #include "game/shell/Ticks.h"
-#include "support/HeadlessStart.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ Config testConfig;
 
 class HeadlessEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { ASSERT_EQ(0, headless::startAllegro(testConfig)); }
+    void SetUp() override { ASSERT_EQ(0, startHeadless(testConfig)); }
 };
 
 const ::testing::Environment* const environment =
@@ -22,6 +22,8 @@ const ::testing::Environment* const environment =
 }  // namespace
 
 namespace headless {
+int restartAllegro() { return startHeadless(testConfig); }
+
 void resetInput() {
     for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
     tickCounter = 0;

@@ -7,6 +7,9 @@
 // window, so that packed colours (r * 65536 + g * 256 + b) are pixel values.
 // The environment is installed once per test program by the support library.
 namespace headless {
+// Starts the same headless Allegro again, after a test has shut it down;
+// returns install_allegro's result.
+int restartAllegro();
 // Clears the key array, resets the tick counter and the Game context's
 // simple fields; call from a fixture's SetUp when a test depends on them.
 void resetInput();

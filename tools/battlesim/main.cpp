@@ -27,7 +27,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -46,8 +45,10 @@
 #include "game/data/MonsterGroup.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/shell/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/HeadlessStart.h"
 
 namespace {
 
@@ -149,13 +150,11 @@ Options parseOptions(int argc, char** argv) {
 
 BITMAP* blankBackground(const char*) { return create_bitmap(1, 1); }
 
-void startHeadless() {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) throw std::runtime_error("cannot start Allegro");
-    set_color_depth(32);
-    _rgb_r_shift_32 = 16;
-    _rgb_g_shift_32 = 8;
-    _rgb_b_shift_32 = 0;
-    _rgb_a_shift_32 = 24;
+Config simulatorConfig;
+
+// The battles need no pictures behind them.
+void startSimulator() {
+    if (startHeadless(simulatorConfig) != 0) throw std::runtime_error("cannot start Allegro");
     loadBattleBackground = blankBackground;
 }
 
@@ -295,7 +294,7 @@ bool meetsRequirement(const Options& options, const Totals& totals) {
 
 int run(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
-    startHeadless();
+    startSimulator();
     PartyRecord record = readPartyFile(options.partyFile);
     if (chdir(options.gameDir.c_str()) != 0) throw std::runtime_error("cannot enter game folder '" + options.gameDir + "'");
     if (access("data/tally_ml.dat", R_OK) != 0 || access("data/tally_mg.dat", R_OK) != 0)

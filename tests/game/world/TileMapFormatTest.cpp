@@ -1,9 +1,9 @@
 // The loader's rules for the parts of the format a round trip does not vary:
 // header lengths, versions, chunk choice, run encodings, colour conversion,
 // animated cells, layers and the status codes.
-#include <cerrno>
 #include <cstring>
 
+#include "support/HeadlessAllegro.h"
 #include "tests/game/world/MapFixture.h"
 
 namespace {
@@ -13,14 +13,7 @@ using namespace mapfixture;
 
 
 // Back to the state every test starts from, after a test shut Allegro down.
-void reinstallHeadless() {
-    ASSERT_EQ(0, install_allegro(SYSTEM_NONE, &errno, atexit));
-    set_color_depth(32);
-    _rgb_r_shift_32 = 16;
-    _rgb_g_shift_32 = 8;
-    _rgb_b_shift_32 = 0;
-    _rgb_a_shift_32 = 24;
-}
+void reinstallHeadless() { ASSERT_EQ(0, headless::restartAllegro()); }
 
 class TileMapFormat : public testing::Test {
 protected:
@@ -329,7 +322,7 @@ TEST_F(TileMapFormat, NoGraphicsModeNorColourDepthGivesStatusFour) {
     EXPECT_FALSE(map.isLoaded());
 }
 
-// The game's map is a global: its destructor runs after allegro_exit.
+// A map kept in a static object is destroyed after allegro_exit.
 TEST_F(TileMapFormat, ReleaseAfterAllegroHasShutDownDoesNotCrash) {
     ASSERT_EQ(0, writeAndLoad(map, smallMap(1, 24, false), "atexit.fmp"));
     std::vector<BITMAP*> images;

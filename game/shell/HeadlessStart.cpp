@@ -1,15 +1,14 @@
-#include "support/HeadlessStart.h"
+#include "game/shell/HeadlessStart.h"
 
 #include <allegro.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
 
-namespace headless {
-
-int startAllegro(Config& config) {
+int startHeadless(Config& config) {
     const int result = install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(32);
     _rgb_r_shift_32 = 16;
@@ -23,5 +22,3 @@ int startAllegro(Config& config) {
     game.config = &config;
     return result;
 }
-
-}  // namespace headless
