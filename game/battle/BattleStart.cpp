@@ -8,6 +8,7 @@
 void beginBattle(MonsterGroup* group, const char* musicPath) {
     if (!group) return;
     game.fadeDirection = FadeOut;
+    // The last battle puts the members back before the new one notes where they stand.
     game.battle.reset();
     game.battle = std::make_unique<Battle>(*group, musicPath ? musicPath : "./data/music/battle.mid");
     game.battle->returnState = game.state;

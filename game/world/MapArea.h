@@ -34,8 +34,8 @@ public:
     std::vector<TreasureChest*> chests;
     std::vector<Gate> gates;
     Party* party = nullptr;     // the game's party, not owned
-    // The area's own map. Reading walls moves its current layer, which a
-    // reading of the area does not count as a change.
+    // The area's own map; mutable because reading its walls moves its
+    // current layer.
     mutable TileMap tileMap;
     Sprite* savePoint = nullptr;  // owned; null when the area has none
     // The leader stood on the save point at the last check; true at first,
