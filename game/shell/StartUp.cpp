@@ -8,6 +8,7 @@
 #include "game/battle/Battle.h"
 #include "game/data/Catalogue.h"
 #include "game/menu/GameMenu.h"
+#include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
@@ -15,13 +16,13 @@
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/Gamepad.h"
+#include "game/shell/Input.h"
 #include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/QuitSignals.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"
 #include "game/shell/WindowScale.h"
-#include "game/menu/MessageBox.h"
 #include "game/world/MapArea.h"
 
 COLOR_MAP transTable;
@@ -175,6 +176,7 @@ void startUp() {
     catchQuitSignals();
     game.config = new Config;
     readConfig(*game.config);
+    input.bindings = game.config->keys;
     openScreen(*game.config);
     const Config& config = *game.config;
     installInput();

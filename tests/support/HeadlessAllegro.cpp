@@ -4,6 +4,7 @@
 
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessStart.h"
 
@@ -24,6 +25,7 @@ const ::testing::Environment* const environment =
 namespace headless {
 void resetInput() {
     for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
+    input = Input();
     tickCounter = 0;
 }
 }  // namespace headless

@@ -7,7 +7,8 @@
 // window, so that packed colours (r * 65536 + g * 256 + b) are pixel values.
 // The environment is installed once per test program by the support library.
 namespace headless {
-// Clears the key array, resets the tick counter and the Game context's
+// Clears the key array and the gamepad, gives the input its default
+// bindings, resets the tick counter and the Game context's
 // simple fields; call from a fixture's SetUp when a test depends on them.
 void resetInput();
 }  // namespace headless
