@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/MonsterGroup.h"
-#include "game/shell/KeyPresses.h"
+#include "game/shell/ActionPresses.h"
 
 class Character;
 class Item;
@@ -63,7 +63,7 @@ public:
     // Items in battle: the list's cursor, the item chosen and who takes it.
     // The presses also close the reward box, which takes only a press made
     // after the victory.
-    KeyPresses presses;
+    ActionPresses presses;
     int itemCursor = 0;
     Item* chosenItem = nullptr;
     Character* itemUser = nullptr;

@@ -9,6 +9,7 @@
 #include "game/party/StatBlock.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 
 namespace {
@@ -20,8 +21,8 @@ const int noEscapeTicks = 60;
 
 void Battle::handleInput() {
     presses.poll(tickCounter);
-    if (phase == Victory && presses.take(KEY_ENTER)) finished = true;
-    if (phase == Tutorial && key[KEY_ENTER]) {
+    if (phase == Victory && presses.take(Action::Confirm)) finished = true;
+    if (phase == Tutorial && input.held(Action::Confirm)) {
         phase = Command;
         game.tutorialPending = false;
     }
@@ -41,12 +42,12 @@ void Battle::handleInput() {
 // T, I, D and E leave the target for their own command. False when the
 // choice was cancelled with nothing else done.
 bool Battle::handleTargetKeys() {
-    if (presses.held(KEY_Q) || presses.held(KEY_ESC)) {
+    if (presses.held(Action::Quit) || presses.held(Action::Cancel)) {
         pendingCommand = NoCommand;
         phase = Command;
         return false;
     }
-    if (presses.held(KEY_T) || presses.held(KEY_I) || presses.held(KEY_D) || presses.held(KEY_E)) {
+    if (presses.held(Action::Taunt) || presses.held(Action::Item) || presses.held(Action::Defend) || presses.held(Action::Flee)) {
         pendingCommand = NoCommand;
         phase = Command;
         handleActionKeys();
@@ -54,9 +55,9 @@ bool Battle::handleTargetKeys() {
     }
     // The target is confirmed by a new press: the A or S that chose the
     // command, held a moment too long, must not strike as well.
-    bool confirm = presses.take(KEY_ENTER);
-    bool attack = presses.take(KEY_A);
-    bool special = presses.take(KEY_S);
+    bool confirm = presses.take(Action::Confirm);
+    bool attack = presses.take(Action::Attack);
+    bool special = presses.take(Action::Special);
     if (pendingCommand == AttackCommand && special && !attack) pendingCommand = SpecialCommand;
     else if (pendingCommand == SpecialCommand && attack && !special) pendingCommand = AttackCommand;
     else if (confirm || attack || special) {
@@ -65,11 +66,11 @@ bool Battle::handleTargetKeys() {
         finishTargetedCommand();
         return true;
     }
-    if (presses.held(KEY_LEFT)) {
+    if (presses.held(Action::Left)) {
         moveTargetLeft();
         inputDelay = shortDelay;
     }
-    if (presses.held(KEY_RIGHT)) {
+    if (presses.held(Action::Right)) {
         moveTargetRight();
         inputDelay = shortDelay;
     }
@@ -92,36 +93,36 @@ void Battle::endCommand(int delay) {
 // Only the first command key held acts: a choice leaves the command list
 // (target selection, or the member's turn spent) for the keys after it.
 void Battle::handleCommandKeys() {
-    if (presses.held(KEY_A) || presses.held(KEY_S)) {
-        pendingCommand = presses.held(KEY_A) ? AttackCommand : SpecialCommand;
+    if (presses.held(Action::Attack) || presses.held(Action::Special)) {
+        pendingCommand = presses.held(Action::Attack) ? AttackCommand : SpecialCommand;
         phase = Target;
         inputDelay = chooseTargetDelay;
         presses.forget();
         return;
     }
     if (handleActionKeys()) return;
-    if (presses.held(KEY_LEFT)) handMenuLeft();
-    if (presses.held(KEY_RIGHT)) handMenuRight();
+    if (presses.held(Action::Left)) handMenuLeft();
+    if (presses.held(Action::Right)) handMenuRight();
 }
 
 // Taunt, Item, Defend and Escape: true when one of them was pressed.
 bool Battle::handleActionKeys() {
-    if (presses.held(KEY_T)) {
+    if (presses.held(Action::Taunt)) {
         tauntAll(activeMember);
         endCommand(actionDelay);
         return true;
     }
-    if (presses.held(KEY_I)) {
+    if (presses.held(Action::Item)) {
         openItems();
         inputDelay = chooseTargetDelay;
         return true;
     }
-    if (presses.held(KEY_D)) {
+    if (presses.held(Action::Defend)) {
         activeMember->defend();
         endCommand(actionDelay);
         return true;
     }
-    if (presses.held(KEY_E)) {
+    if (presses.held(Action::Flee)) {
         tryEscape();
         return true;
     }

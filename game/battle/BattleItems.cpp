@@ -48,15 +48,15 @@ void Battle::openItems() {
 void Battle::handleItemListKeys() {
     const std::vector<Item*> items = battleItems();
     const int count = static_cast<int>(items.size());
-    if (presses.take(KEY_Q) || presses.take(KEY_ESC)) {
+    if (presses.take(Action::Quit) || presses.take(Action::Cancel)) {
         phase = Command;
         inputDelay = chooseDelay;
         return;
     }
-    if (presses.takeRepeating(KEY_DOWN, tickCounter) && itemCursor < count - 1) itemCursor += 1;
-    if (presses.takeRepeating(KEY_UP, tickCounter) && itemCursor > 0) itemCursor -= 1;
+    if (presses.takeRepeating(Action::Down, tickCounter) && itemCursor < count - 1) itemCursor += 1;
+    if (presses.takeRepeating(Action::Up, tickCounter) && itemCursor > 0) itemCursor -= 1;
     if (itemCursor >= count) itemCursor = count > 0 ? count - 1 : 0;
-    if (!presses.take(KEY_ENTER) || count == 0) return;
+    if (!presses.take(Action::Confirm) || count == 0) return;
     chosenItem = items[itemCursor];
     itemUser = activeMember;
     if (!canTake(itemUser, chosenItem)) moveItemUser(+1);
@@ -64,14 +64,14 @@ void Battle::handleItemListKeys() {
 }
 
 void Battle::handleItemUserKeys() {
-    if (presses.take(KEY_Q) || presses.take(KEY_ESC)) {
+    if (presses.take(Action::Quit) || presses.take(Action::Cancel)) {
         phase = ItemChoice;
         itemUser = nullptr;
         return;
     }
-    if (presses.take(KEY_LEFT)) moveItemUser(-1);
-    if (presses.take(KEY_RIGHT)) moveItemUser(+1);
-    if (presses.take(KEY_ENTER)) useChosenItem();
+    if (presses.take(Action::Left)) moveItemUser(-1);
+    if (presses.take(Action::Right)) moveItemUser(+1);
+    if (presses.take(Action::Confirm)) useChosenItem();
 }
 
 // The next member on one side who can take the chosen item, wrapping round.

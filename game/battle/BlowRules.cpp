@@ -43,6 +43,18 @@ int rushedAmount(int amount) {
     return saturatingSum(saturatingSum(amount, amount / 4), extra);
 }
 
+Strike strikeInState(const StatBlock& striker, int rolled) {
+    if (striker.slowFlag) return {"Weak!", weakenedAmount(rolled)};
+    if (striker.hasteFlag) return {"Rush!", rushedAmount(rolled)};
+    return {"Attack!", rolled};
+}
+
+int specialCostInState(const StatBlock& striker, int cost) {
+    if (striker.slowFlag) cost = weakenedAmount(cost);
+    if (striker.hasteFlag) cost = rushedAmount(cost);
+    return cost < 0 ? 0 : cost;
+}
+
 int rollBaseBlock(const StatBlock& defender, int guard) {
     const int luckPart = randomModulo(cappedSquare(defender.luck) + 1);
     const int block = saturatingSum(saturatingSum(luckPart, defender.def), guard);

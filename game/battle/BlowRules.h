@@ -11,6 +11,17 @@ int rollSpecialDamage(const StatBlock& attacker);
 // Weak takes a quarter and up to a half more off; Rush adds as much.
 int weakenedAmount(int amount);
 int rushedAmount(int amount);
+// A plain attack as the striker's state leaves it: the word shown over the
+// striker ("Attack!", "Weak!" or "Rush!") and the rolled damage, weakened or
+// rushed.
+struct Strike {
+    const char* word;
+    int damage;
+};
+Strike strikeInState(const StatBlock& striker, int rolled);
+// What a Special costs its striker in its state: weakened or rushed, never
+// below 0.
+int specialCostInState(const StatBlock& striker, int cost);
 // The block against a blow: rand() % (L * L + 1) + DEF + guard, minus 0..4, plus 0..4.
 int rollBaseBlock(const StatBlock& defender, int guard);
 // Then an eighth and up to a quarter less when Weak, as much more in Rush.

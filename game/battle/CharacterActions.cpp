@@ -26,16 +26,9 @@ void Character::attack(Monster* monster) {
     int d = rollAttackDamage(effectiveStats());
     // Without a target the member keeps its full bar and its turn.
     if (!monster) return;
-    if (s.slowFlag) {
-        showPopUp(0, "Weak!", colour::red, actionWordTicks);
-        d = weakenedAmount(d);
-    } else if (s.hasteFlag) {
-        showPopUp(0, "Rush!", colour::red, actionWordTicks);
-        d = rushedAmount(d);
-    } else {
-        showPopUp(0, "Attack!", colour::red, actionWordTicks);
-    }
-    monster->takeBlow(d);
+    const Strike strike = strikeInState(s, d);
+    showPopUp(0, strike.word, colour::red, actionWordTicks);
+    monster->takeBlow(strike.damage);
     endTurn();
     s.battleCounter = angerMoved(s.battleCounter, 5, 15);
 }
@@ -53,9 +46,7 @@ void Character::special(Monster* monster) {
     int h = s.hp / 2;
     int cost = randomModulo(h + 1) < h ? randomModulo(h + 1) : h;
     if (cost < 0) cost = 0;
-    if (s.slowFlag) cost = weakenedAmount(cost);
-    if (s.hasteFlag) cost = rushedAmount(cost);
-    if (cost < 0) cost = 0;
+    cost = specialCostInState(s, cost);
     s.hp = saturatingDifference(s.hp, cost);
     showNumber(this, cost, colour::red, actionWordTicks);
     endTurn();

@@ -26,17 +26,9 @@ void Monster::act(Character* member) {
 
 void Monster::attackMember(Character* member) {
     StatBlock& s = *stats;
-    int d = rollAttackDamage(s);
-    if (s.slowFlag) {
-        showPopUp(0, "Weak!", colour::red, actionWordTicks);
-        d = weakenedAmount(d);
-    } else if (s.hasteFlag) {
-        showPopUp(0, "Rush!", colour::red, actionWordTicks);
-        d = rushedAmount(d);
-    } else {
-        showPopUp(0, "Attack!", colour::red, actionWordTicks);
-    }
-    member->takeBlow(d);
+    const Strike strike = strikeInState(s, rollAttackDamage(s));
+    showPopUp(0, strike.word, colour::red, actionWordTicks);
+    member->takeBlow(strike.damage);
     s.battleCounter = angerMoved(s.battleCounter, 5, 15);
 }
 
@@ -44,10 +36,7 @@ void Monster::specialOnMember(Character* member) {
     StatBlock& s = *stats;
     showPopUp(0, "Special!", colour::green, actionWordTicks);
     member->takeBlow(rollSpecialDamage(s));
-    int cost = specialSelfDamage();
-    if (s.slowFlag) cost = weakenedAmount(cost);
-    if (s.hasteFlag) cost = rushedAmount(cost);
-    if (cost < 0) cost = 0;
+    const int cost = specialCostInState(s, specialSelfDamage());
     s.hp = saturatingDifference(s.hp, cost);
     char number[16];
     snprintf(number, sizeof number, "%d", cost);

@@ -2,21 +2,16 @@
 
 #include <allegro.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "game/data/Catalogue.h"
-#include "game/data/Item.h"
 #include "game/data/SaveFile.h"
 #include "game/data/SavedGameRecord.h"
+#include "game/data/SavedParty.h"
 #include "game/menu/GameMenu.h"
-#include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/StatBlock.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
@@ -26,24 +21,6 @@
 
 namespace {
 
-int idOf(const Item* item) { return item ? item->id : 0; }
-
-SavedMember savedMember(const Character& member) {
-    const StatBlock& s = *member.stats;
-    SavedMember saved;
-    saved.spriteFile = s.spriteFile;
-    saved.name = s.name;
-    // A member's base MDEF is always 0 and not stored. The speed is rounded,
-    // so that a speed made from 29 hundredths comes back as 29.
-    const int speed = static_cast<int>(std::lround(s.speed * 100.0));
-    const int numbers[13] = {s.hp,  s.maxHp, s.mp,  s.maxMp, s.str, s.def, 0,
-                             s.luck, s.clutch, speed, s.level, s.xp, s.xpNext};
-    std::copy(std::begin(numbers), std::end(numbers), saved.numbers);
-    const Item* worn[5] = {member.weapon, member.armour, member.helmet, member.shield, member.accessory};
-    for (int slot = 0; slot < 5; ++slot) saved.worn[slot] = idOf(worn[slot]);
-    return saved;
-}
-
 SavedGameRecord currentGame() {
     SavedGameRecord record;
     if (game.mapArea) {
@@ -52,16 +29,7 @@ SavedGameRecord currentGame() {
     }
     record.areaIndex = game.areaIndex;
     record.tutorialPending = game.tutorialPending;
-    if (const Party* party = game.party.get()) {
-        record.gold = party->gold;
-        record.leaderIndex = party->leaderIndex();
-        for (const Character* member : party->members) {
-            record.members.push_back(savedMember(*member));
-            for (int slot = 0; slot < 3; ++slot) record.quickItemIds.push_back(idOf(member->quickItem(slot)));
-        }
-        for (const auto* list : {&party->consumables, &party->weapons, &party->armourPieces})
-            for (const Item* item : *list) record.itemIds.push_back(idOf(item));
-    }
+    if (game.party) recordParty(*game.party, record);
     record.storyStage = game.storyStage;
     record.openedChests = game.openedChests;
     record.startedScenes = game.startedScenes;
@@ -83,30 +51,6 @@ bool membersArePlayable(const SavedGameRecord& record) {
     return true;
 }
 
-Character* newMember(const SavedMember& saved) {
-    const int* n = saved.numbers;
-    Character* member = new Character;
-    member->initialise(saved.spriteFile.c_str(), saved.name.c_str(), n[0], n[1], n[2], n[3], n[4], n[5],
-                       n[6], n[7], n[8], n[9], n[10], n[11], n[12]);
-    for (int id : saved.worn)
-        if (id != 0) member->equipById(id);
-    return member;
-}
-
-// Three slots a member, in member order; an older save has none.
-void restoreQuickItems(const std::vector<int>& ids, Party& party) {
-    for (size_t i = 0; i < ids.size() && i / 3 < party.members.size(); ++i)
-        if (ids[i] != 0) party.members[i / 3]->setQuickItem(static_cast<int>(i % 3), findItem(ids[i]));
-}
-
-void restoreParty(const SavedGameRecord& record, Party& party) {
-    party.addGold(record.gold);
-    for (const SavedMember& saved : record.members) party.addMember(newMember(saved));
-    for (int id : record.itemIds) party.addById(id);
-    party.setLeaderByIndex(record.leaderIndex);
-    restoreQuickItems(record.quickItemIds, party);
-}
-
 // The progress of the story is the file's alone: a new game after a game
 // over starts the story over.
 StoryProgress storyOf(const SavedGameRecord& record) {
@@ -125,7 +69,7 @@ struct LoadedGame {
 LoadedGame build(const SavedGameRecord& record) {
     LoadedGame loaded;
     loaded.party = std::make_unique<Party>();
-    restoreParty(record, *loaded.party);
+    restoreParty(record, *loaded.party, MemberSheets::Load);
     loaded.story = storyOf(record);
     // The area shows the chests of the saved story as opened.
     loaded.area = MapArea::loadIfPossible(record.areaFile.c_str(), loaded.party.get(), loaded.story);

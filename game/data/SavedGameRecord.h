@@ -11,11 +11,15 @@
 // later and a reader that does not know a tag skips it (a section of numbers
 // only reads as a run of unknown tags), so every kind reads everywhere.
 struct SavedMember {
+    // The places in numbers, in the order of the file. Reserved is 0: a
+    // member's base MDEF is never stored. SpeedPercent is the speed x 100.
+    enum Number : int {
+        Hp, MaxHp, Mp, MaxMp, Str, Def, Reserved, Luck, Clutch, SpeedPercent, Level, Xp, XpNext, NumberCount
+    };
+
     std::string spriteFile;
     std::string name;
-    // hp, maxHp, mp, maxMp, str, def, reserved (0), luck, clutch,
-    // speed x 100, level, xp, xpNext: the order of the file.
-    int numbers[13] = {};
+    int numbers[NumberCount] = {};
     int worn[5] = {};  // weapon, armour, helmet, shield, accessory ids; 0 = empty
 };
 

@@ -7,7 +7,7 @@
 
 #include "game/menu/ItemTab.h"
 #include "game/menu/MenuMode.h"
-#include "game/shell/KeyPresses.h"
+#include "game/shell/ActionPresses.h"
 #include "game/shell/ParticleField.h"
 
 class Character;
@@ -46,7 +46,7 @@ public:
     // Presses of the keys that spend something or move a list cursor: they
     // act once per press (a cursor repeats after a held delay). Presses made
     // before the mode last changed are dropped.
-    KeyPresses presses;
+    ActionPresses presses;
     MenuMode pressesMode = MainMenu;
     int pressesState = 0;  // the game state at the last update
     // A short notice shown in the info box instead of the description, and the tick it appeared.
@@ -54,8 +54,9 @@ public:
     int noticeTick = 0;
     // R, Esc and Q step back one level per press: a back key that has acted
     // acts again only once it has been let go (the map's Esc that opened the
-    // menu counts too). 0 when none is held.
-    int heldBackKey = 0;
+    // menu counts too).
+    Action heldBack = Action::Back;
+    bool backHeld = false;
 
     explicit GameMenu(Party* party);
     ~GameMenu();
@@ -67,8 +68,11 @@ public:
     // Forgets the back key that has acted once it is up.
     void noteBackKeysReleased();
     // The back key is down and may act; acting on it is marked with tookBackKey.
-    bool backKey(int code) const;
-    void tookBackKey(int code) { heldBackKey = code; }
+    bool backKey(Action action) const;
+    void tookBackKey(Action action) {
+        heldBack = action;
+        backHeld = true;
+    }
     void clearParticles();
     void openShop(const std::vector<Item*>& stock, const char* greeting);
 

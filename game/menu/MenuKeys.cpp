@@ -9,6 +9,7 @@
 #include "game/party/StatBlock.h"
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 
 namespace {
@@ -31,10 +32,10 @@ void GameMenu::readKeys() {
 }
 
 void GameMenu::noteBackKeysReleased() {
-    if (heldBackKey != 0 && !key[heldBackKey]) heldBackKey = 0;
+    if (backHeld && !input.held(heldBack)) backHeld = false;
 }
 
-bool GameMenu::backKey(int code) const { return key[code] && code != heldBackKey; }
+bool GameMenu::backKey(Action action) const { return input.held(action) && !(backHeld && action == heldBack); }
 
 // Each handler runs only if the mode still has its value when its turn
 // comes, so a handler that changes the mode hands over in the same tick;
@@ -53,42 +54,42 @@ void GameMenu::readMenuKeys() {
 // together the menu must not return to the map and open the item list.
 void GameMenu::handleMainMenu() {
     // Esc returns to the game like R; quitting is Q's, and Q asks first.
-    if (backKey(KEY_R) || backKey(KEY_ESC)) {
-        tookBackKey(backKey(KEY_R) ? KEY_R : KEY_ESC);
+    if (backKey(Action::Back) || backKey(Action::Cancel)) {
+        tookBackKey(backKey(Action::Back) ? Action::Back : Action::Cancel);
         returnToMap();
         return;
     }
-    if (key[KEY_I]) {
+    if (input.held(Action::Item)) {
         mode = ItemList;
         listItems = party->distinctConsumables();
         cursor = 0;
         showInfoBox = true;
         return;
     }
-    if (key[KEY_E]) {
+    if (input.held(Action::Equip)) {
         startTabs(EquipList, 5);
         listItems = party->distinctEquipment();
         cursor = 0;
         showInfoBox = true;
         return;
     }
-    if (backKey(KEY_Q)) {
-        tookBackKey(KEY_Q);
+    if (backKey(Action::Quit)) {
+        tookBackKey(Action::Quit);
         mode = QuitPrompt;
         return;
     }
-    if (key[KEY_P] && shownCharacter && !shownCharacter->isDown()) {
+    if (input.held(Action::Lead) && shownCharacter && !shownCharacter->isDown()) {
         party->leader = shownCharacter;
         return;
     }
-    if (key[KEY_L] && shownCharacter && debugKeysOn()) {
+    if (input.held(Action::FreeLevel) && shownCharacter && debugKeysOn()) {
         inputDelay = 10;
         shownCharacter->levelUp();
         return;
     }
-    const int slotKeys[3] = {KEY_1, KEY_2, KEY_3};
+    const Action slotKeys[3] = {Action::Quick1, Action::Quick2, Action::Quick3};
     for (int slot = 0; slot < 3; ++slot) {
-        if (!key[slotKeys[slot]]) continue;
+        if (!input.held(slotKeys[slot])) continue;
         mode = ChooseUser;
         returnMode = MainMenu;
         selectedItem = tabs[slot].item;
@@ -99,12 +100,12 @@ void GameMenu::handleMainMenu() {
 
 // Y ends the program; N, R or Esc go back to the main menu.
 void GameMenu::handleQuitPrompt() {
-    if (key[KEY_Y]) {
+    if (input.held(Action::Yes)) {
         game.quitRequested = true;
-    } else if (key[KEY_N]) {
+    } else if (input.held(Action::No)) {
         mode = MainMenu;
-    } else if (backKey(KEY_R) || backKey(KEY_ESC)) {
-        tookBackKey(backKey(KEY_R) ? KEY_R : KEY_ESC);
+    } else if (backKey(Action::Back) || backKey(Action::Cancel)) {
+        tookBackKey(backKey(Action::Back) ? Action::Back : Action::Cancel);
         mode = MainMenu;
     }
 }
@@ -118,8 +119,8 @@ void GameMenu::startTabs(MenuMode after, int tabCount) {
 
 void GameMenu::handleItemList() {
     inputDelay = listKeyDelay;
-    if (backKey(KEY_R)) {
-        tookBackKey(KEY_R);
+    if (backKey(Action::Back)) {
+        tookBackKey(Action::Back);
         mode = MainMenu;
         listItems.clear();
         showInfoBox = false;
@@ -127,11 +128,11 @@ void GameMenu::handleItemList() {
         selectedItem = nullptr;
     }
     moveListCursor();
-    const int slotKeys[3] = {KEY_1, KEY_2, KEY_3};
+    const Action slotKeys[3] = {Action::Quick1, Action::Quick2, Action::Quick3};
     for (int slot = 0; slot < 3; ++slot)
-        if (key[slotKeys[slot]] && shownCharacter && hasEntryAtCursor())
+        if (input.held(slotKeys[slot]) && shownCharacter && hasEntryAtCursor())
             shownCharacter->setQuickItem(slot, listItems[cursor]);
-    if (presses.take(KEY_ENTER) && hasEntryAtCursor()) {
+    if (presses.take(Action::Confirm) && hasEntryAtCursor()) {
         returnMode = ItemList;
         mode = ChooseUser;
         selectedItem = listItems[cursor];
@@ -140,12 +141,12 @@ void GameMenu::handleItemList() {
 
 void GameMenu::handleChooseUser() {
     inputDelay = listKeyDelay;
-    if (backKey(KEY_R)) {
-        tookBackKey(KEY_R);
+    if (backKey(Action::Back)) {
+        tookBackKey(Action::Back);
         mode = returnMode;
         if (returnMode == MainMenu) selectedItem = nullptr;
     }
-    if (presses.take(KEY_ENTER)) {
+    if (presses.take(Action::Confirm)) {
         // A herb at full health would be wasted: say so and keep it.
         if (selectedItem && shownCharacter && party->count(selectedItem) > 0 &&
             !shownCharacter->wouldGainFrom(selectedItem)) {
@@ -164,15 +165,15 @@ void GameMenu::handleChooseUser() {
 
 void GameMenu::handleEquipList() {
     inputDelay = listKeyDelay;
-    if (backKey(KEY_R)) {
-        tookBackKey(KEY_R);
+    if (backKey(Action::Back)) {
+        tookBackKey(Action::Back);
         startTabs(MainMenu, 3);
         listItems.clear();
         selectedItem = nullptr;
         showInfoBox = false;
     }
     moveListCursor();
-    if (presses.take(KEY_ENTER) && !listItems.empty() && selectedItem &&
+    if (presses.take(Action::Confirm) && !listItems.empty() && selectedItem &&
         selectedItem->canBeUsedBy(shownCharacter)) {
         Item* takenOff = party->equip(shownCharacter, selectedItem);
         if (takenOff && std::find(listItems.begin(), listItems.end(), takenOff) == listItems.end())
@@ -183,9 +184,9 @@ void GameMenu::handleEquipList() {
 // Left and Right show the previous or next member; they never leave the list.
 void GameMenu::handleMemberChange() {
     int index = memberIndex();
-    if (key[KEY_LEFT] && canGoLeft && index > 0) showMember(party->members[index - 1]);
+    if (input.held(Action::Left) && canGoLeft && index > 0) showMember(party->members[index - 1]);
     index = memberIndex();
-    if (key[KEY_RIGHT] && canGoRight && index >= 0 && index < party->memberCount() - 1)
+    if (input.held(Action::Right) && canGoRight && index >= 0 && index < party->memberCount() - 1)
         showMember(party->members[index + 1]);
 }
 

@@ -8,6 +8,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 
 namespace {
@@ -111,7 +112,7 @@ void stepListCursor(int& cursor, int count, bool down, bool up) {
     if (cursor < 0) cursor = 0;
 }
 
-void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, key[KEY_DOWN], key[KEY_UP]); }
+void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, input.held(Action::Down), input.held(Action::Up)); }
 
 // Keys held as the game-over screen opens were meant for the battle.
 void GameMenu::noteStateChange() {
@@ -129,7 +130,7 @@ void GameMenu::dropStalePresses() {
 }
 
 void GameMenu::moveListCursor() {
-    const bool down = presses.takeRepeating(KEY_DOWN, tickCounter);
-    const bool up = presses.takeRepeating(KEY_UP, tickCounter);
+    const bool down = presses.takeRepeating(Action::Down, tickCounter);
+    const bool up = presses.takeRepeating(Action::Up, tickCounter);
     stepListCursor(cursor, static_cast<int>(listItems.size()), down, up);
 }

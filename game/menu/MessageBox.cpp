@@ -5,6 +5,7 @@
 
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 
 namespace {
@@ -114,7 +115,7 @@ void MessageBox::checkKeys() {
     if (ticksSince(keyTick) <= keyDelay) return;
     keyDelay = 0;
     keyTick = tickCounter;
-    if (!key[KEY_ENTER] && !key[KEY_DOWN]) return;
+    if (!input.held(Action::Confirm) && !input.held(Action::Down)) return;
     keyDelay = pageTurnKeyDelay;
     if (hasMore) {
         text = remainder;

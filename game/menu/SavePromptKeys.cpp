@@ -2,6 +2,7 @@
 #include "game/menu/GameMenu.h"
 #include "game/shell/Game.h"
 #include "game/world/MapArea.h"
+#include "game/shell/Input.h"
 
 namespace {
 const char* const savePath = "./data/tally_old.dat";
@@ -13,14 +14,14 @@ const int afterSaveDelay = 10;
 // a wall).
 void GameMenu::readSavePromptKeys() {
     if (mode == MainMenu) {
-        if (key[KEY_N]) {
+        if (input.held(Action::No)) {
             game.state = Walking;
-        } else if (key[KEY_Y]) {
+        } else if (input.held(Action::Yes)) {
             // The confirmation tells the truth: a failed write says so.
             saveSucceeded = saveGame(savePath);
             mode = Saved;
         }
-    } else if (mode == Saved && (key[KEY_ENTER] || key[KEY_ESC])) {
+    } else if (mode == Saved && (input.held(Action::Confirm) || input.held(Action::Cancel))) {
         inputDelay = afterSaveDelay;
         game.state = Walking;
         mode = MainMenu;

@@ -3,6 +3,7 @@
 #include "game/data/Item.h"
 #include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
+#include "game/shell/Input.h"
 
 namespace {
 const int shopKeyDelay = 5;
@@ -24,8 +25,8 @@ void GameMenu::handleShop() {
 }
 
 void GameMenu::handleShopMenu() {
-    if (backKey(KEY_Q) || backKey(KEY_R)) {
-        tookBackKey(backKey(KEY_Q) ? KEY_Q : KEY_R);
+    if (backKey(Action::Quit) || backKey(Action::Back)) {
+        tookBackKey(backKey(Action::Quit) ? Action::Quit : Action::Back);
         mode = MainMenu;
         returnToMap();
         shopOpen = false;
@@ -34,10 +35,10 @@ void GameMenu::handleShopMenu() {
         // The next visit to the menu previews nothing from the shop.
         selectedItem = nullptr;
         shopStock.clear();
-    } else if (key[KEY_B]) {
+    } else if (input.held(Action::Buy)) {
         listItems = shopStock;
         mode = BuyList;
-    } else if (key[KEY_S]) {
+    } else if (input.held(Action::Sell)) {
         mode = SellList;
         listItems = party->distinctConsumables();
         std::vector<Item*> equipment = party->distinctEquipment();
@@ -46,30 +47,30 @@ void GameMenu::handleShopMenu() {
 }
 
 void GameMenu::handleBuyList() {
-    if (backKey(KEY_Q) || backKey(KEY_R)) {
-        tookBackKey(backKey(KEY_Q) ? KEY_Q : KEY_R);
+    if (backKey(Action::Quit) || backKey(Action::Back)) {
+        tookBackKey(backKey(Action::Quit) ? Action::Quit : Action::Back);
         mode = ShopMenu;
         inputDelay = leaveListDelay;
         infoBox->setText("Thank you for your time!");
         listItems.clear();
         return;
     }
-    if (!presses.take(KEY_ENTER)) return;
+    if (!presses.take(Action::Confirm)) return;
     if (selectedItem && hasEntryAtCursor() && party->gold - selectedItem->price() >= 0)
         party->buy(selectedItem);
     inputDelay = tradeDelay;
 }
 
 void GameMenu::handleSellList() {
-    if (backKey(KEY_Q) || backKey(KEY_R)) {
-        tookBackKey(backKey(KEY_Q) ? KEY_Q : KEY_R);
+    if (backKey(Action::Quit) || backKey(Action::Back)) {
+        tookBackKey(backKey(Action::Quit) ? Action::Quit : Action::Back);
         mode = ShopMenu;
         inputDelay = leaveListDelay;
         infoBox->setText("An excellent trade!");
         listItems.clear();
         return;
     }
-    if (!presses.take(KEY_ENTER)) return;
+    if (!presses.take(Action::Confirm)) return;
     if (selectedItem && hasEntryAtCursor()) party->sell(selectedItem);
     inputDelay = tradeDelay;
 }

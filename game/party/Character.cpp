@@ -10,12 +10,19 @@ Character::Character() : stats(new StatBlock) {
 Character::~Character() { delete stats; }
 
 void Character::initialise(const char* spriteFile, const char* name, int hp, int maxHp, int mp,
-                           int maxMp, int str, int def, int /*mdef*/, int luck, int clutch,
+                           int maxMp, int str, int def, int mdef, int luck, int clutch,
                            int speedPercent, int level, int xp, int xpNext) {
-    stats->setSpriteFile(spriteFile);
+    initialiseWithoutSheet(spriteFile, name, hp, maxHp, mp, maxMp, str, def, mdef, luck, clutch,
+                           speedPercent, level, xp, xpNext);
     // The sheet comes from the stored path, so a saved game names exactly the
     // sheet that was loaded.
     sprite.load(stats->spriteFile, 24, 32, 10);
+}
+
+void Character::initialiseWithoutSheet(const char* spriteFile, const char* name, int hp, int maxHp,
+                                       int mp, int maxMp, int str, int def, int /*mdef*/, int luck,
+                                       int clutch, int speedPercent, int level, int xp, int xpNext) {
+    stats->setSpriteFile(spriteFile);
     stats->hp = hp;
     stats->mp = mp;
     stats->maxHp = maxHp;

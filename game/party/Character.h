@@ -30,9 +30,15 @@ public:
 
     // The order in which a saved game's member record lists its values.
     // mdef is accepted and not stored: a character's base MDEF is always 0.
+    // The sheet is loaded from the sprite file.
     void initialise(const char* spriteFile, const char* name, int hp, int maxHp, int mp, int maxMp,
                     int str, int def, int mdef, int luck, int clutch, int speedPercent, int level,
                     int xp, int xpNext);
+    // The same values without the sheet, for a member that is never drawn
+    // (the battle simulator's).
+    void initialiseWithoutSheet(const char* spriteFile, const char* name, int hp, int maxHp, int mp,
+                                int maxMp, int str, int def, int mdef, int luck, int clutch,
+                                int speedPercent, int level, int xp, int xpNext);
 
     int level() const;
     int xp() const;

@@ -16,9 +16,9 @@ namespace {
 // Colour choices of a scripted message; -1 keeps the box's colour.
 int messageColour(int choice) {
     switch (choice) {
-    case 0: return colour::darkBlue;
-    case 1: return colour::darkRed;
-    case 2: return colour::darkGreen;
+    case SequenceCommand::BlueFrame: return colour::darkBlue;
+    case SequenceCommand::RedFrame: return colour::darkRed;
+    case SequenceCommand::GreenFrame: return colour::darkGreen;
     default: return -1;
     }
 }

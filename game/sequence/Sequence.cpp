@@ -13,7 +13,7 @@
 
 void Sequence::read(PACKFILE* file) {
     triggerKind = readInt(file);
-    hasTriggerName = triggerKind == 0;
+    hasTriggerName = triggerKind == talkTrigger;
     if (hasTriggerName) triggerName = readText(file);
     const int count = readInt(file);
     for (int i = 0; i < count && !pack_feof(file); ++i) {
@@ -32,7 +32,7 @@ void Sequence::update() {
 }
 
 void Sequence::checkTrigger() {
-    if (triggerKind != 0 || !hasTriggerName || !game.mapArea) return;
+    if (triggerKind != talkTrigger || !hasTriggerName || !game.mapArea) return;
     // One scene at a time: another scene of the area already holds the game.
     if (game.state == RunningSequence) return;
     const MapPerson* person = game.mapArea->talkingTo;

@@ -12,7 +12,11 @@
 // game is in the RunningSequence state, then returns to the state it came from.
 class Sequence {
 public:
-    int triggerKind = 0;  // 0: talking to triggerName starts it; others never start
+    // The trigger kind of a scene that talking to triggerName starts; scenes
+    // of other kinds have no name and never start.
+    static constexpr int talkTrigger = 0;
+
+    int triggerKind = talkTrigger;
     std::string triggerName;
     bool hasTriggerName = false;
     std::vector<SequenceCommand> commands;  // file order

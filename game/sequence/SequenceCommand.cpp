@@ -52,3 +52,39 @@ bool SequenceCommand::readFields(PACKFILE* file) {
         return false;
     }
 }
+
+void SequenceCommand::writeFields(PACKFILE* file) const {
+    switch (opcode) {
+    case WalkPerson:
+        writeText(file, name);
+        for (int v : {a, b, c, d}) writeInt(file, v);
+        break;
+    case PersonSays:
+        writeText(file, name);
+        writeText(file, text);
+        break;
+    case ShowMessage:
+        for (int v : {a, b, c}) writeInt(file, v);
+        writeText(file, text);
+        break;
+    case StartBattle:
+        writeInt(file, a);
+        writeText(file, text);
+        break;
+    case GiveItem:
+        writeInt(file, a);
+        writeInt(file, b);
+        break;
+    case Wait:
+        writeInt(file, a);
+        break;
+    case PlayMusic:
+        writeText(file, text);
+        break;
+    case FadeVolume:
+        for (int v : {a, b, c}) writeInt(file, v);
+        break;
+    default:  // commands without fields
+        break;
+    }
+}

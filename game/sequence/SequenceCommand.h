@@ -26,6 +26,11 @@ struct SequenceCommand {
         EndGame = 17,
     };
 
+    // ShowMessage's frame colour (field c); any other number keeps the box's.
+    enum MessageFrame : int { BlueFrame = 0, RedFrame = 1, GreenFrame = 2 };
+    // FadeVolume's target (field a) runs from 0, silent, to Allegro's loudest.
+    static constexpr int loudestVolume = 255;
+
     int opcode = 0;
     int a = 0, b = 0, c = 0, d = 0;  // 0 when the opcode has no such field
     std::string text;
@@ -36,4 +41,7 @@ struct SequenceCommand {
     // Reads the fields that follow this command's opcode. False for an opcode
     // that is not stored: it has no fields, and nothing is read.
     bool readFields(PACKFILE* file);
+    // Writes the fields of this command's opcode as readFields reads them
+    // (none for an opcode that is not stored).
+    void writeFields(PACKFILE* file) const;
 };

@@ -89,5 +89,6 @@ void readConfig(Config& config, const char* path) {
     readAudio(config);
     readTime(config);
     readDebug(config);
+    config.keys.read();
     pop_config_state();
 }

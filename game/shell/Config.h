@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shell/KeyBindings.h"
+
 // The configuration record, read from config.ini in the working directory.
 struct Config {
     int card = 2;  // 1 full screen, 2 window
@@ -19,6 +21,8 @@ struct Config {
     // Testing aids such as the menu's L (a level for the shown member); off
     // unless [debug] keys = TRUE, so a player never meets them.
     bool debugKeys = false;
+    // [keys] and [gamepad]: what stands for each action.
+    KeyBindings keys;
 };
 
 // The sizes of a screen side that "mode" may give; beyond them the picture

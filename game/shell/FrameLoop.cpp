@@ -15,6 +15,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
 #include "game/shell/Gamepad.h"
+#include "game/shell/Input.h"
 #include "game/shell/Music.h"
 #include "game/shell/QuitSignals.h"
 #include "game/shell/StartUp.h"
@@ -70,9 +71,9 @@ void openMenuOnKey() {
     if (game.state != Walking || !game.gameMenu) return;
     GameMenu& menu = *game.gameMenu;
     menu.noteBackKeysReleased();
-    const bool escape = menu.backKey(KEY_ESC);
-    if (!key[KEY_M] && !escape) return;
-    if (escape) menu.tookBackKey(KEY_ESC);
+    const bool escape = menu.backKey(Action::Cancel);
+    if (!input.held(Action::Menu) && !escape) return;
+    if (escape) menu.tookBackKey(Action::Cancel);
     game.state = InMenu;
     menu.rememberLeader();
 }
@@ -101,7 +102,7 @@ void updateRunningSequence() {
 // Without an in-game menu (no game loaded through the saved-game loader),
 // Enter still leaves the game-over screen and a save point answers "no".
 void leaveGameOverOnEnter() {
-    if (!key[KEY_ENTER]) return;
+    if (!input.held(Action::Confirm)) return;
     game.state = GameOverFade;
     game.fadeDirection = FadeOut;
 }

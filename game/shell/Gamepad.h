@@ -1,17 +1,10 @@
 #pragma once
 
-#include <allegro.h>
+#include "game/shell/Input.h"
 
-// A gamepad plays the game through the keys it stands for: the stick or the
-// pad holds the arrow keys, and each button holds one or two keys whose
-// meanings never meet in one screen. The game itself only ever reads keys.
-
-constexpr int gamepadButtonCount = 8;
-
-// The keys button b holds (0 where it holds only one):
-//   0 Enter; 1 R and N (back, "no"); 2 A (Attack); 3 S (Special);
-//   4 D (Defend); 5 T (Taunt); 6 E (Escape); 7 M and Y (the menu, "yes").
-extern const int gamepadButtonKeys[gamepadButtonCount][2];
+// The first joystick, read into the input's pad state: its sticks and
+// direction pad stand for the four directions, its buttons for whatever the
+// key bindings give them.
 
 // Installs Allegro's joystick; without one attached nothing ever changes.
 void startGamepad();
@@ -20,6 +13,5 @@ void startGamepad();
 // the leader: an analogue trigger that rests at one end is left alone.
 void noteRestingAxes();
 
-// Looks at the first joystick and holds or lets go of its keys in Allegro's
-// key array. A key the keyboard holds is left to the keyboard.
-void readGamepad();
+// Looks at the first joystick and writes what it holds into the pad state.
+void readGamepad(PadState& pad = input.pad);

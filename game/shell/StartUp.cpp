@@ -9,6 +9,7 @@
 #include "game/battle/BattleMusic.h"
 #include "game/data/Catalogue.h"
 #include "game/menu/GameMenu.h"
+#include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
@@ -17,6 +18,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
 #include "game/shell/Gamepad.h"
+#include "game/shell/Input.h"
 #include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/QuitSignals.h"
@@ -24,7 +26,6 @@
 #include "game/shell/TitleButton.h"
 #include "game/shell/TitleScreen.h"
 #include "game/shell/WindowScale.h"
-#include "game/menu/MessageBox.h"
 #include "game/world/MapArea.h"
 
 COLOR_MAP transTable;
@@ -181,6 +182,7 @@ void startUp() {
     catchQuitSignals();
     game.config = &programConfig;
     readConfig(*game.config);
+    input.bindings = game.config->keys;
     openScreen(*game.config);
     const Config& config = *game.config;
     installInput();

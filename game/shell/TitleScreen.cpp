@@ -3,17 +3,18 @@
 #include <cstdlib>
 #include <memory>
 
+#include "game/battle/BattleMusic.h"
+#include "game/data/SavedGame.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Fade.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
 #include "game/shell/Version.h"
-#include "game/battle/BattleMusic.h"
-#include "game/data/SavedGame.h"
 
 const char* const titleDescription =
     "One winter night a new star rises, and three star-readers set out to follow it.";
@@ -109,7 +110,7 @@ void makeTitleButtons() {
 void updateTitle() {
     game.snow->update();
     game.description->update();
-    if (key[KEY_ENTER] || std::abs(tickCounter - game.idleSince) > idleTicks)
+    if (input.held(Action::Confirm) || std::abs(tickCounter - game.idleSince) > idleTicks)
         game.fadeDirection = FadeOut;
     if (fadeOutFinished()) {
         game.fadeDirection = FadeIn;

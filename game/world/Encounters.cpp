@@ -6,6 +6,7 @@
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "game/world/EncounterZone.h"
 #include "game/world/MapArea.h"
@@ -33,7 +34,7 @@ void MapArea::checkEncounter(int x, int y) {
         if (!zone->contains(col, row)) continue;
         const int draw = rand() % 1000;
         // A zone whose group ids name no group can never start a fight.
-        if (game.encounterChance > draw + 0.5 && !fighting && !key[KEY_R] && !zone->groups.empty())
+        if (game.encounterChance > draw + 0.5 && !fighting && !input.held(Action::AvoidFights) && !zone->groups.empty())
             fighting = zone;
     }
     if (!fighting) return;

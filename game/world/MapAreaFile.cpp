@@ -15,14 +15,21 @@
 #include "game/world/Direction.h"
 #include "game/world/EncounterZone.h"
 #include "game/world/MapArea.h"
+#include "game/world/MapAreaFormat.h"
 #include "game/world/MapPerson.h"
 #include "game/world/Sprite.h"
 #include "game/world/Teleport.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"
 
-// The map area file: the map file's path, the area index, then sections that
-// each start with a keyword. Counts never read past the end of the file.
+// Reading the map area file (MapAreaFormat.h). Counts never read past the end
+// of the file.
+
+using namespace areaformat;
+
+// The fields hold the longest texts the file may have; longer ones are cut.
+static_assert(sizeof(MapPerson::name) == maxPersonName + 1, "a person's name");
+static_assert(sizeof(Teleport::targetFile) == maxTeleportFile + 1, "a teleport's target");
 
 namespace {
 
@@ -98,14 +105,14 @@ bool MapArea::pictureUsable(const std::string& path) {
 void MapArea::readSections(PACKFILE* file, const StoryProgress& story) {
     while (!pack_feof(file)) {
         const std::string keyword = readText(file);
-        if (keyword == "MAREA") readZones(file);
-        else if (keyword == "TELEPORT") readTeleports(file);
-        else if (keyword == "NPC") readPeople(file);
-        else if (keyword == "SHOP") readShops(file);
-        else if (keyword == "TREASURE") readChests(file, story.openedChests);
-        else if (keyword == "SEQUENCE") readSequences(file);
-        else if (keyword == "SAVE") readSavePoint(file);
-        else if (keyword == "GATE") readGates(file);
+        if (keyword == zonesKeyword) readZones(file);
+        else if (keyword == teleportsKeyword) readTeleports(file);
+        else if (keyword == peopleKeyword) readPeople(file);
+        else if (keyword == shopsKeyword) readShops(file);
+        else if (keyword == chestsKeyword) readChests(file, story.openedChests);
+        else if (keyword == sequencesKeyword) readSequences(file);
+        else if (keyword == savePointKeyword) readSavePoint(file);
+        else if (keyword == gatesKeyword) readGates(file);
         // Any other keyword stands alone: the next field is the next keyword.
     }
 }

@@ -6,6 +6,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
@@ -67,14 +68,14 @@ void MapArea::checkSavePoint(int x, int y) {
 // only once it has been let go and pressed again.
 void MapArea::checkSearchKey(int x, int y) {
     if (game.state != Walking) {
-        if (key[KEY_ENTER]) enterTakenElsewhere = true;
+        if (input.held(Action::Confirm)) enterTakenElsewhere = true;
         return;
     }
-    if (!key[KEY_ENTER]) enterTakenElsewhere = false;
+    if (!input.held(Action::Confirm)) enterTakenElsewhere = false;
     if (enterTakenElsewhere) return;
     if (tickCounter == lastSearchTick) return;
     lastSearchTick = tickCounter;
-    if (key[KEY_ENTER]) search(x, y);
+    if (input.held(Action::Confirm)) search(x, y);
 }
 
 void MapArea::search(int x, int y) {

@@ -3,6 +3,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
 #include "game/world/TileMap.h"
@@ -17,23 +18,23 @@ bool stepWithArrowKeys(Party& party, MapArea& area) {
     Sprite& sprite = party.leader->sprite;
     const MapSize size = area.mapSize();
     bool moved = false;
-    if (key[KEY_LEFT] && sprite.x > area.viewX && !area.blockedLeft(sprite.x - stepPixels, sprite.y)) {
+    if (input.held(Action::Left) && sprite.x > area.viewX && !area.blockedLeft(sprite.x - stepPixels, sprite.y)) {
         area.scroll(-stepPixels, 0);
         sprite.face(0, 3);
         moved = true;
     }
-    if (key[KEY_RIGHT] && sprite.x < area.viewX + (size.widthInBlocks - 1) * size.blockWidth &&
+    if (input.held(Action::Right) && sprite.x < area.viewX + (size.widthInBlocks - 1) * size.blockWidth &&
         !area.blockedRight(sprite.x + stepPixels, sprite.y)) {
         area.scroll(stepPixels, 0);
         sprite.face(0, 1);
         moved = true;
     }
-    if (key[KEY_UP] && sprite.y > area.viewY && !area.blockedUp(sprite.x, sprite.y - stepPixels)) {
+    if (input.held(Action::Up) && sprite.y > area.viewY && !area.blockedUp(sprite.x, sprite.y - stepPixels)) {
         area.scroll(0, -stepPixels);
         sprite.face(0, 0);
         moved = true;
     }
-    if (key[KEY_DOWN] && sprite.y < area.viewY + (size.heightInBlocks - 1) * size.blockHeight &&
+    if (input.held(Action::Down) && sprite.y < area.viewY + (size.heightInBlocks - 1) * size.blockHeight &&
         !area.blockedDown(sprite.x, sprite.y + stepPixels)) {
         area.scroll(0, stepPixels);
         sprite.face(0, 2);

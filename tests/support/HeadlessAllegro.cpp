@@ -5,6 +5,7 @@
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/HeadlessStart.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 
 namespace {
@@ -26,6 +27,7 @@ int restartAllegro() { return startHeadless(testConfig); }
 
 void resetInput() {
     for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
+    input = Input();
     tickCounter = 0;
 }
 }  // namespace headless

@@ -10,7 +10,8 @@ namespace headless {
 // Starts the same headless Allegro again, after a test has shut it down;
 // returns install_allegro's result.
 int restartAllegro();
-// Clears the key array, resets the tick counter and the Game context's
+// Clears the key array and the gamepad, gives the input its default
+// bindings, resets the tick counter and the Game context's
 // simple fields; call from a fixture's SetUp when a test depends on them.
 void resetInput();
 }  // namespace headless

@@ -709,6 +709,30 @@ xv_count_greys() {
                if (c[1] == c[2] && c[2] == c[3] && c[1] > low) n += count } END { print n + 0 }'
 }
 
+# xv_walk_to_column <col>: short taps of Left or Right until the game says
+# the leader's feet stand in that map column (its own trace, so neither the
+# camera nor a key held longer than asked on a busy machine can mislead it).
+xv_walk_to_column() {
+    local deadline=$((SECONDS + 90)) col
+    while :; do
+        col=$(xv_leader | cut -d' ' -f1)
+        [ "$col" = "$1" ] && return 0
+        [ $SECONDS -lt $deadline ] || xv_fail "could not walk the leader to column $1 (he stands at $(xv_leader))"
+        if [ "$col" -gt "$1" ]; then xv_hold_key Left 0.05; else xv_hold_key Right 0.05; fi
+        xv_await_walked_still
+    done
+}
+
+# xv_await_walked_still: the leader's trace has stopped changing for a moment
+# (the last tap has been walked out).
+xv_await_walked_still() {
+    local lines=-1 now deadline=$((SECONDS + 10))
+    while now=$(xv_leader_lines) && [ "$now" != "$lines" ] && [ $SECONDS -lt $deadline ]; do
+        lines=$now
+        sleep 0.15
+    done
+}
+
 # xv_line_up <measure> <target> <tolerance> <minus-key> <plus-key>: taps the
 # keys until "measure" (a command that sets XV_AT to the leader's coordinate
 # once he stands still) is within the tolerance of the target. On a busy

@@ -63,7 +63,16 @@ xv_line_up below_elder 23 7 Up Down
     xv_fail "the leader ($LX,$LY) is not on the row below the elder ($EX,$EY)"
 beside_elder() { look line_up; [ -n "${EX:-}" ] || xv_fail "the elder left the screen"; XV_AT=$((LX - EX)); }
 xv_line_up beside_elder 0 6 Left Right
-xv_hold_key Up 0.5  # the invisible wall under the elder's feet stops the leader
+# Up is held until the invisible wall under the elder's feet has stopped the
+# leader on the screen (a game that missed a short hold on a busy machine
+# still walks while the key is down).
+xdotool keydown Up
+deadline=$((SECONDS + 20))
+while :; do
+    look below_elder
+    [ $((LY - EY)) -le 24 ] || [ $SECONDS -ge $deadline ] && break
+done
+xdotool keyup Up
 look below_elder
 [ "$(( (LX - EX) < 0 ? EX - LX : LX - EX ))" -le 8 ] && [ $((LY - EY)) -ge 16 ] && [ $((LY - EY)) -le 24 ] ||
     xv_fail "the leader ($LX,$LY) did not reach the spot just below the elder ($EX,$EY)"

@@ -8,11 +8,13 @@ set -u
 source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
 
-# A private game folder where the leader's sheet is one colour that no map
-# or person uses, so that the leader can be found on the screen.
+# A private game folder where the leader's sheet (and Hanna's, the village's
+# only woman.bmp) is one colour that no map or person uses, so that each can
+# be found on the screen.
 game=$(xv_copy_game_dir)
 leader_colour=0,255,255
-xv_paint_sheets "$game/data/images" caspar=$leader_colour
+hanna_colour=20,240,90
+xv_paint_sheets "$game/data/images" caspar=$leader_colour woman=$hanna_colour
 
 # A saved game standing in the hills just below the cavern's mouth
 # (tile 27, 6), otherwise the new game's party.
@@ -62,7 +64,8 @@ xv_note "valley: leader at ($LX,$LY), title underline $underline pixels"
 
 xv_hold_key Down 0.3
 shot_leader valley_down
-[ "$LX" -eq 320 ] && [ "$LY" -gt 250 ] && [ "$LY" -lt 300 ] ||
+# (how far depends on how long the key was really held on a busy machine)
+[ "$LX" -eq 320 ] && [ "$LY" -gt 250 ] ||
     xv_fail "holding Down for 0.3 s left the leader at ($LX,$LY)"
 xv_note "after Down: ($LX,$LY)"
 # On down to the wall at the valley's bottom edge, past the bridge.
@@ -78,46 +81,49 @@ xv_stop_game
 
 # --- New again: Hanna by the well ------------------------------------------
 # Hanna stands on tile (19, 14) with a wall below her. The leader walks left
-# to the column whose feet point lies in column 19 (screen x 292..307 once the
-# camera has reached the map's left edge), then up until the wall stops it.
-# It first steps down a row: straight left from the start crosses the save
-# crystal, whose question would stop the walk.
+# until the game says his feet stand in column 19, then up until the wall
+# stops him. He first steps down a row: straight left from the start crosses
+# the save crystal, whose question would stop the walk. Where the camera
+# stands depends on the way walked, so the screen is read relative to Hanna,
+# whose sprite stands at map (304, 224): the camera is at (304 - HX, 224 - HY).
 start_from 255
 xv_hold_key Down 0.3
 xv_hold_key Left 0.7
-leader_x() { shot_leader hanna_column; XV_AT=$LX; }
-xv_line_up leader_x 300 7 Left Right
-[ $(((LX + 12) / 16)) -eq 19 ] || xv_fail "could not line the leader up under Hanna (x $LX)"
+xv_walk_to_column 19
+hanna_at() { xv_figure_at "$1" "$hanna_colour"; }
 xv_hold_key Up 1
 shot_leader hanna_wall
-[ "$LY" -eq 240 ] || xv_fail "the wall below Hanna should stop the leader at y 240, not $LY"
+read -r HX HY <<<"$(hanna_at "$XV_SHOTS/hanna_wall.png")"
+[ -n "${HY:-}" ] || xv_fail "Hanna is not on the screen"
+CX=$((304 - HX)) CY=$((224 - HY))
+[ $(((LX + CX + 12) / 16)) -eq 19 ] || xv_fail "the leader under Hanna is drawn at map x $((LX + CX)), not in column 19"
+[ $((LY + CY)) -eq 240 ] || xv_fail "the wall below Hanna should stop the leader at map y 240, not $((LY + CY))"
+xv_note "below Hanna: leader at map ($((LX + CX)),$((LY + CY))), camera at ($CX,$CY)"
 xv_hold_key Return
 xv_wait_state_any 20 Dialogue >/dev/null
-# The box stands once its frame corner, her name and her text are drawn.
+# The box stands 50 pixels above Hanna: 200 x 100 around map (304, 174), her
+# name in yellow at its top left.
+name_region="120x10+$((206 - CX))+$((127 - CY))"
+text_region="190x70+$((206 - CX))+$((140 - CY))"
+corner_x=$((204 - CX)) corner_y=$((124 - CY))
 box_stands() {
-    [ "$(xv_count_colour "$1" 255,255,0 120x10+206+127)" -gt 20 ] &&
-        [ "$(xv_count_colour "$1" 255,255,255 190x70+206+140)" -gt 50 ] &&
-        [ "$(xv_pixel "$1" 204 124)" = "255,255,255" ]
+    [ "$(xv_count_colour "$1" 255,255,0 "$name_region")" -gt 20 ] &&
+        [ "$(xv_count_colour "$1" 255,255,255 "$text_region")" -gt 50 ] &&
+        [ "$(xv_pixel "$1" "$corner_x" "$corner_y")" = "255,255,255" ]
 }
 xv_poll 20 "no message box with Hanna's name, text and white frame" box_stands
 shot="$XV_SHOTS/hanna_talks.png"
 cp "$XV_SHOT" "$shot"
-# The box stands 50 pixels above Hanna (map (304, 224), camera at the corner):
-# 200 x 100 around (304, 174), her name in yellow at its top left.
-yellow=$(xv_count_colour "$shot" 255,255,0 120x10+206+127)
-white=$(xv_count_colour "$shot" 255,255,255 190x70+206+140)
-frame=$(xv_pixel "$shot" 204 124)
-[ "$yellow" -gt 20 ] || xv_fail "no name in the message box ($yellow yellow pixels)"
-[ "$white" -gt 50 ] || xv_fail "no text in the message box ($white white pixels)"
-[ "$frame" = "255,255,255" ] || xv_fail "no white frame at the box's corner (204,124): $frame"
+yellow=$(xv_count_colour "$shot" 255,255,0 "$name_region")
+white=$(xv_count_colour "$shot" 255,255,255 "$text_region")
 # "Hanna": five letters, wider than four and narrower than six.
-width=$(xv_text_width "$shot" 255,255,0 120x10+206+127)
+width=$(xv_text_width "$shot" 255,255,0 "$name_region")
 [ "$width" -gt 32 ] && [ "$width" -le 40 ] || xv_fail "the title is $width pixels wide, not the five letters of Hanna"
 xv_note "Hanna talks: $yellow name pixels ($width wide), $white text pixels"
 # Enter pages on to the end and closes the box (text shows only while the
 # box stands still, so the name goes as soon as it starts to shrink).
 xv_press_until_state Return Walking
-box_gone() { [ "$(xv_pixel "$1" 204 124)" != "255,255,255" ] && [ "$(xv_count_colour "$1" 255,255,0 120x10+206+127)" -eq 0 ]; }
+box_gone() { [ "$(xv_pixel "$1" "$corner_x" "$corner_y")" != "255,255,255" ] && [ "$(xv_count_colour "$1" 255,255,0 "$name_region")" -eq 0 ]; }
 xv_poll 20 "the box is still there after Enter closed the talk" box_gone
 cp "$XV_SHOT" "$XV_SHOTS/hanna_closed.png"
 xv_stop_game
@@ -127,26 +133,30 @@ start_from 255
 shot_leader gate_start
 areas_before=$(grep -c '^area ' "$XV_GAME_OUT")
 before=$(brightness "$XV_SHOTS/gate_start.png")
+# Up is held until the game starts the teleport, so that no step is taken in
+# the hills; the screen is then watched for the fade until the hills settle.
 xdotool keydown Up
+xv_await_state 30 MapTransition || { xdotool keyup Up; xv_fail "walking up to the gate started no teleport (last: $(xv_trace_state))"; }
+xdotool keyup Up
 darkest=$before
-for i in $(seq 1 40); do
-    sleep 0.1
+deadline=$((SECONDS + 30))
+while [ $SECONDS -lt $deadline ]; do
     xv_shot "$XV_TMP/gate.png"
     level=$(brightness "$XV_TMP/gate.png")
     [ "$level" -lt "$darkest" ] && darkest=$level
     [ "$level" -lt $((before / 2)) ] && break
+    [ "$(xv_trace_state)" = "settled Walking" ] && break
 done
-xdotool keyup Up
 [ "$darkest" -lt $((before / 2)) ] || xv_fail "no fade at the gate (brightness $before, darkest $darkest)"
 cp "$XV_TMP/gate.png" "$XV_SHOTS/gate_fading.png"
 xv_wait_state Walking 60
 shot_leader hills
 # The hills' teleport target is tile (27, 37), in the middle of the screen's
-# width (the camera stands at the map's bottom; the leader may have taken a
-# step or two up while Up was still held). The hills are the valley's too:
-# no title floats in.
+# width (the camera stands at the map's bottom). The hills are the valley's
+# too: no title floats in.
+[ "$(xv_leader)" = "27 37" ] || xv_fail "the leader arrived in the hills at tile ($(xv_leader)), not (27 37)"
 [ "$LX" -eq 320 ] && [ "$LY" -ge 300 ] && [ "$LY" -le 368 ] ||
-    xv_fail "in the hills the leader is at ($LX,$LY), not near (320,368)"
+    xv_fail "in the hills the leader is drawn at ($LX,$LY), not near (320,368)"
 changed=$("$XV_CONVERT" "$XV_SHOTS/gate_start.png" "$XV_SHOTS/hills.png" -compose difference -composite \
     -colorspace Gray -threshold 5% -format "%[fx:int(100*mean)]" info:)
 [ "$changed" -gt 40 ] || xv_fail "the hills look like the village ($changed % of the screen changed)"

@@ -28,21 +28,22 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "PartyFile.h"
 #include "Simulation.h"
 #include "game/battle/Battle.h"
 #include "game/data/Catalogue.h"
 #include "game/data/Item.h"
 #include "game/data/MonsterGroup.h"
+#include "game/data/SavedGameRecord.h"
+#include "game/data/SavedParty.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Config.h"
@@ -192,16 +193,16 @@ void add(Totals& totals, const BattleOutcome& outcome) {
 
 double percent(long long part, long long whole) { return whole ? 100.0 * part / whole : 0.0; }
 
-void report(const Options& options, const PartyRecord& record, const Totals& totals, double seconds) {
+void report(const Options& options, const SavedGameRecord& record, const Totals& totals, double seconds) {
     std::vector<int> ticks = totals.ticks;
     std::sort(ticks.begin(), ticks.end());
     double meanTicks = 0;
     for (int t : ticks) meanTicks += t;
     meanTicks /= ticks.size();
     printf("battlesim: %s (%zu members, levels", options.partyFile.c_str(), record.members.size());
-    for (const MemberRecord& m : record.members) printf(" %d", m.level);
+    for (const SavedMember& m : record.members) printf(" %d", m.numbers[SavedMember::Level]);
     printf(", HP");
-    for (const MemberRecord& m : record.members) printf(" %d", m.maxHp);
+    for (const SavedMember& m : record.members) printf(" %d", m.numbers[SavedMember::MaxHp]);
     printf(") against group");
     for (int id : options.groupIds) printf(" %d", id);
     printf(", %d battles, seed %u%s, reaction %d ticks, step %d ticks\n", totals.battles, options.seed,
@@ -216,11 +217,12 @@ void report(const Options& options, const PartyRecord& record, const Totals& tot
     printf("  levels gained   mean %.3f per battle (all members together)\n",
            static_cast<double>(totals.levels) / totals.battles);
     printf("  items used      mean %.2f per battle\n", static_cast<double>(totals.itemsUsed) / totals.battles);
-    const MemberRecord& first = record.members.front();
+    const int* first = record.members.front().numbers;
+    const int xpToLevel = first[SavedMember::XpNext] - first[SavedMember::Xp];
     double xpPerWin = totals.won ? static_cast<double>(totals.xpOnWin) / totals.won : 0.0;
     if (xpPerWin > 0)
         printf("  fights per level %.1f (%d XP to the next level at %.1f XP a member per won battle)\n",
-               (first.xpNext - first.xp) / xpPerWin, first.xpNext - first.xp, xpPerWin);
+               xpToLevel / xpPerWin, xpToLevel, xpPerWin);
     if (options.carry) {
         double mean = 0;
         int whole = 0;
@@ -235,32 +237,28 @@ void report(const Options& options, const PartyRecord& record, const Totals& tot
     printf("  speed           %.2f s, %.0f battles per second\n", seconds, totals.battles / seconds);
 }
 
-// The record of a party whose members have taken level-ups up to the level.
-PartyRecord raisedTo(const PartyRecord& record, int level) {
+// The party file's members, the statistics alone: they are never drawn.
+std::unique_ptr<Party> makeParty(const SavedGameRecord& record) {
+    auto party = std::make_unique<Party>();
+    restoreParty(record, *party, MemberSheets::Skip);
+    return party;
+}
+
+// The record of a party whose members have taken level-ups up to the level;
+// their gear stays the record's.
+SavedGameRecord raisedTo(const SavedGameRecord& record, int level) {
     std::unique_ptr<Party> party = makeParty(record);
-    PartyRecord raised = record;
+    SavedGameRecord raised = record;
     for (size_t i = 0; i < party->members.size(); ++i) {
         Character* member = party->members[i];
-        StatBlock& s = *member->stats;
-        while (s.level < level) member->levelUp();
-        MemberRecord& m = raised.members[i];
-        m.hp = s.hp;
-        m.maxHp = s.maxHp;
-        m.mp = s.mp;
-        m.maxMp = s.maxMp;
-        m.str = s.str;
-        m.def = s.def;
-        m.luck = s.luck;
-        m.clutch = s.clutch;
-        m.speedPercent = static_cast<int>(std::lround(s.speed * 100.0));
-        m.level = s.level;
-        m.xp = s.xp;
-        m.xpNext = s.xpNext;
+        while (member->stats->level < level) member->levelUp();
+        const SavedMember now = savedMember(*member);
+        std::copy(std::begin(now.numbers), std::end(now.numbers), raised.members[i].numbers);
     }
     return raised;
 }
 
-std::unique_ptr<Party> makeGearedParty(const PartyRecord& record, const std::vector<int>& gearIds) {
+std::unique_ptr<Party> makeGearedParty(const SavedGameRecord& record, const std::vector<int>& gearIds) {
     std::unique_ptr<Party> party = makeParty(record);
     for (int id : gearIds) {
         Item* item = findItem(id);
@@ -292,10 +290,22 @@ bool meetsRequirement(const Options& options, const Totals& totals) {
     return false;
 }
 
+// A saved-game or new-game file, read as the game reads it.
+SavedGameRecord readPartyFile(const std::string& path) {
+    PACKFILE* file = pack_fopen(path.c_str(), "r");
+    if (!file) throw std::runtime_error("cannot open party file '" + path + "'");
+    SavedGameRecord record;
+    const bool whole = readSavedGameRecord(file, record);
+    pack_fclose(file);
+    if (!whole) throw std::runtime_error("party file '" + path + "' is cut short");
+    if (record.members.empty()) throw std::runtime_error("party file '" + path + "' has no PLAYER section");
+    return record;
+}
+
 int run(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
     startSimulator();
-    PartyRecord record = readPartyFile(options.partyFile);
+    SavedGameRecord record = readPartyFile(options.partyFile);
     if (chdir(options.gameDir.c_str()) != 0) throw std::runtime_error("cannot enter game folder '" + options.gameDir + "'");
     if (access("data/tally_ml.dat", R_OK) != 0 || access("data/tally_mg.dat", R_OK) != 0)
         throw std::runtime_error("no monster tables in '" + options.gameDir + "/data'");

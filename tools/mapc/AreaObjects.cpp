@@ -2,8 +2,11 @@
 #include <cmath>
 #include <set>
 
-#include "tools/mapc/AreaFile.h"
+#include "tools/mapc/AreaObjects.h"
+
+#include "game/world/MapAreaFormat.h"
 #include "tools/mapc/MapcError.h"
+#include "tools/mapc/SequenceScript.h"
 
 namespace {
 
@@ -30,14 +33,14 @@ void checkLength(const TiledObject& o, const std::string& what, const std::strin
 
 std::string personName(const TiledObject& o) {
     if (o.name.empty()) throw MapcError(o.context + ": a person or shopkeeper needs a name");
-    checkLength(o, "the name", o.name, maxPersonName);
+    checkLength(o, "the name", o.name, areaformat::maxPersonName);
     return o.name;
 }
 
 std::string spriteOf(const TiledObject& o) {
     std::string sprite = o.properties.text("sprite");
     if (sprite.empty()) throw MapcError(o.context + ": property \"sprite\" is empty");
-    checkLength(o, "the sprite path", sprite, maxSpritePath);
+    checkLength(o, "the sprite path", sprite, areaformat::maxSpritePath);
     return sprite;
 }
 
@@ -92,7 +95,7 @@ AreaTeleport teleport(const TiledObject& o, const TiledMap& map) {
         throw MapcError(o.context + ": property \"target\" must be a map's stem such as \"cave1\", not \"" +
                         target + "\"");
     tp.targetFile = "./data/areas/" + target + ".dat";
-    checkLength(o, "the target file", tp.targetFile, maxTeleportFile);
+    checkLength(o, "the target file", tp.targetFile, areaformat::maxTeleportFile);
     tp.targetCol = o.properties.integer("targetCol");
     tp.targetRow = o.properties.integer("targetRow");
     if (tp.targetCol < 0 || tp.targetRow < 0)
@@ -149,7 +152,7 @@ AreaGate gate(const TiledObject& o, const TiledMap& map) {
     return g;
 }
 
-void addObject(const TiledObject& o, const TiledMap& map, AreaFile& area) {
+void addObject(const TiledObject& o, const TiledMap& map, MapAreaContent& area) {
     const std::string& type = o.type;
     if (type == "person") area.people.push_back(person(o, map));
     else if (type == "shop") area.shops.push_back(shop(o, map));
@@ -173,7 +176,7 @@ void addObject(const TiledObject& o, const TiledMap& map, AreaFile& area) {
 
 // A scene that names nobody on the map would never start, or would skip its
 // walking and speaking.
-void checkSceneCast(const TiledMap& map, const std::vector<TiledObject>& objects, const AreaFile& area) {
+void checkSceneCast(const TiledMap& map, const std::vector<TiledObject>& objects, const MapAreaContent& area) {
     std::set<std::string> people;
     for (const AreaPerson& p : area.people) people.insert(p.name);
     for (const AreaShop& s : area.shops) people.insert(s.name);
@@ -189,8 +192,8 @@ void checkSceneCast(const TiledMap& map, const std::vector<TiledObject>& objects
 
 }  // namespace
 
-AreaFile buildAreaFile(const TiledMap& map, const std::string& stem) {
-    AreaFile area;
+MapAreaContent buildAreaFile(const TiledMap& map, const std::string& stem) {
+    MapAreaContent area;
     area.mapPath = "./data/maps/" + stem + ".fmp";
     area.areaIndex = map.properties.integer("area");
     if (area.areaIndex < 0 || area.areaIndex > 3)

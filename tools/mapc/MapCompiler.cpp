@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "game/world/MapAreaFormat.h"
+#include "game/world/MapAreaWriter.h"
 #include "game/world/TileMap.h"
 #include "game/world/TileMapWriter.h"
-#include "tools/mapc/AreaFile.h"
+#include "tools/mapc/AreaObjects.h"
 #include "tools/mapc/MapBuilder.h"
 #include "tools/mapc/MapcError.h"
 #include "tools/mapc/TiledMap.h"
@@ -37,19 +39,21 @@ bool parseOptions(const std::vector<std::string>& args, Options& options) {
 }
 
 // A map's area file is a teleport target "./data/areas/<stem>.dat", which
-// must fit the game's 51-character field.
+// must fit the game's field.
 std::string stemOf(const fs::path& input) {
+    const std::size_t longestStem = areaformat::maxTeleportFile - std::string("./data/areas/.dat").size();
     std::string stem = input.stem().string();
-    if (stem.empty() || ("./data/areas/" + stem + ".dat").size() > maxTeleportFile)
+    if (stem.empty() || stem.size() > longestStem)
         throw MapcError(input.string() + ": the file name \"" + stem +
-                        "\" is too long for a teleport target (34 characters at most)");
+                        "\" is too long for a teleport target (" + std::to_string(longestStem) +
+                        " characters at most)");
     return stem;
 }
 
 void compile(const Options& options) {
     std::string stem = stemOf(options.input);
     TiledMap map = readTiledMap(options.input);
-    AreaFile area = buildAreaFile(map, stem);
+    MapAreaContent area = buildAreaFile(map, stem);
     TilesetPictures pictures(map, options.imageDir);
     MapFileContent content = buildMapFile(map, pictures, options.depth);
 
@@ -63,7 +67,7 @@ void compile(const Options& options) {
     if (check.load(mapPath.c_str()) != 0)
         throw MapcError(mapPath + ": the written map does not load (status " +
                         std::to_string(check.status()) + ")");
-    if (!writeAreaFile(areaPath, area)) throw MapcError(areaPath + ": cannot write");
+    if (!writeMapAreaFile(areaPath, area)) throw MapcError(areaPath + ": cannot write");
 }
 
 }  // namespace

@@ -7,18 +7,51 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
-#include "tools/mapc/AreaFile.h"
+#include "game/sequence/SequenceCommand.h"
+#include "game/world/Direction.h"
+#include "game/world/MapAreaFormat.h"
 #include "tools/mapc/MapcError.h"
 
 namespace {
 
-// The opcodes of the map area file's sequence records.
-enum : int {
-    WalkPerson = 1, PersonSays = 2, ShowMessage = 3, StartBattle = 4, AdvanceStory = 5,
-    GiveItem = 8, Wait = 9, FreezeMessage = 10, UnfreezeMessage = 11, PlayMusic = 12,
-    AreaMusic = 13, FadeVolume = 14, FadeScreenOut = 15, FadeScreenIn = 16, EndGame = 17,
+using areaformat::maxPersonName;
+using Op = SequenceCommand;
+
+// The words of a choice and the game's numbers for them, from the least
+// number to the greatest.
+using Choices = std::vector<std::pair<std::string, int>>;
+
+const Choices directions = {
+    {"left", direction::Left}, {"right", direction::Right}, {"up", direction::Up}, {"down", direction::Down}};
+const Choices messageFrames = {{"blue", Op::BlueFrame}, {"red", Op::RedFrame}, {"green", Op::GreenFrame}};
+
+// "the colour (0 blue, 1 red, 2 green)"
+std::string listed(const std::string& what, const Choices& choices) {
+    std::string list;
+    for (const auto& [word, number] : choices)
+        list += (list.empty() ? "" : ", ") + std::to_string(number) + " " + word;
+    return what + " (" + list + ")";
+}
+
+// The fields a script gives a command. Written in braces, they are checked
+// from left to right, so that a line's first fault is the one reported.
+struct ScriptFields {
+    int opcode, a, b, c;
+    std::string name, text;
 };
+
+SequenceCommand command(ScriptFields fields) {
+    SequenceCommand command;
+    command.opcode = fields.opcode;
+    command.a = fields.a;
+    command.b = fields.b;
+    command.c = fields.c;
+    command.name = std::move(fields.name);
+    command.text = std::move(fields.text);
+    return command;
+}
 
 std::string trimmed(const std::string& text) {
     std::size_t first = 0, last = text.size();
@@ -54,12 +87,12 @@ public:
         return parts;
     }
 
-    int number(const std::string& text, const char* what, int least, int most = INT_MAX) const {
+    int number(const std::string& text, const std::string& what, int least, int most = INT_MAX) const {
         char* end = nullptr;
         errno = 0;
         const long value = std::strtol(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || errno != 0 || value < least || value > most)
-            fail(std::string(what) + " must be a whole number from " + std::to_string(least) +
+            fail(what + " must be a whole number from " + std::to_string(least) +
                  (most == INT_MAX ? " up" : " to " + std::to_string(most)) + ", not \"" + text + "\"");
         return static_cast<int>(value);
     }
@@ -82,47 +115,50 @@ private:
     std::string text_;
 };
 
-int direction(const ScriptLine& line, const std::string& text) {
-    static const std::map<std::string, int> words = {{"left", 1}, {"right", 2}, {"up", 3}, {"down", 4}};
-    auto word = words.find(text);
-    if (word != words.end()) return word->second;
-    return line.number(text, "the direction (1 left, 2 right, 3 up, 4 down)", 1, 4);
+// A word or the game's number for one of the choices.
+int choice(const ScriptLine& line, const std::string& text, const std::string& what, const Choices& choices) {
+    for (const auto& [word, number] : choices)
+        if (text == word) return number;
+    return line.number(text, listed(what, choices), choices.front().second, choices.back().second);
 }
 
-AreaCommand compileLine(const ScriptLine& line, const std::string& verb, const std::string& args) {
-    AreaCommand c;
+SequenceCommand compileLine(const ScriptLine& line, const std::string& verb, const std::string& args) {
+    SequenceCommand c;
     if (verb == "walk") {
         auto p = line.split(args, 4, "walk NAME|DIRECTION|DISTANCE|PIXELS-PER-STEP");
-        c = {WalkPerson, direction(line, p[1]), line.number(p[2], "the distance", 1),
-             line.number(p[3], "the pixels per step", 1), 0, line.person(p[0]), ""};
+        c = command({Op::WalkPerson, choice(line, p[1], "the direction", directions),
+                     line.number(p[2], "the distance", 1), line.number(p[3], "the pixels per step", 1),
+                     line.person(p[0]), ""});
     } else if (verb == "say") {
         auto p = line.split(args, 2, "say NAME|TEXT");
-        c = {PersonSays, 0, 0, 0, 0, line.person(p[0]), line.nonEmpty(p[1], "the text")};
+        c = command({Op::PersonSays, 0, 0, 0, line.person(p[0]), line.nonEmpty(p[1], "the text")});
     } else if (verb == "message") {
         auto p = line.split(args, 4, "message X|Y|COLOUR|TEXT");
-        c = {ShowMessage, line.number(p[0], "x", 0), line.number(p[1], "y", 0),
-             line.number(p[2], "the colour (0 blue, 1 red, 2 green)", 0, 2), 0, "",
-             line.nonEmpty(p[3], "the text")};
+        c = command({Op::ShowMessage, line.number(p[0], "x", 0), line.number(p[1], "y", 0),
+                     line.number(p[2], listed("the colour", messageFrames), Op::BlueFrame, Op::GreenFrame), "",
+                     line.nonEmpty(p[3], "the text")});
     } else if (verb == "battle") {
         auto p = line.split(args, 2, "battle GROUP|MUSIC-FILE");
-        c = {StartBattle, line.number(p[0], "the monster group", 1), 0, 0, 0, "",
-             line.nonEmpty(p[1], "the music file")};
+        c = command({Op::StartBattle, line.number(p[0], "the monster group", 1), 0, 0, "",
+                     line.nonEmpty(p[1], "the music file")});
     } else if (verb == "give") {
         auto p = line.split(args, 2, "give ITEM|QUANTITY");
-        c = {GiveItem, line.number(p[0], "the item id", 1), line.number(p[1], "the quantity", 0), 0, 0, "", ""};
+        c = command({Op::GiveItem, line.number(p[0], "the item id", 1), line.number(p[1], "the quantity", 0), 0,
+                     "", ""});
     } else if (verb == "wait") {
-        c = {Wait, line.number(line.split(args, 1, "wait TICKS")[0], "the ticks", 0), 0, 0, 0, "", ""};
+        c = command({Op::Wait, line.number(line.split(args, 1, "wait TICKS")[0], "the ticks", 0), 0, 0, "", ""});
     } else if (verb == "music") {
-        c = {PlayMusic, 0, 0, 0, 0, "", line.nonEmpty(line.split(args, 1, "music FILE")[0], "the music file")};
+        c = command({Op::PlayMusic, 0, 0, 0, "",
+                     line.nonEmpty(line.split(args, 1, "music FILE")[0], "the music file")});
     } else if (verb == "volume") {
         auto p = line.split(args, 3, "volume TARGET|DURATION|STEP");
-        c = {FadeVolume, line.number(p[0], "the target volume", 0, 255), line.number(p[1], "the duration", 1),
-             line.number(p[2], "the step", 1), 0, "", ""};
+        c = command({Op::FadeVolume, line.number(p[0], "the target volume", 0, Op::loudestVolume),
+                     line.number(p[1], "the duration", 1), line.number(p[2], "the step", 1), "", ""});
     } else {
         static const std::map<std::string, int> bare = {
-            {"advance", AdvanceStory}, {"freeze", FreezeMessage}, {"unfreeze", UnfreezeMessage},
-            {"areamusic", AreaMusic}, {"fadeout", FadeScreenOut}, {"fadein", FadeScreenIn},
-            {"endgame", EndGame}};
+            {"advance", Op::AdvanceStory}, {"freeze", Op::FreezeMessage}, {"unfreeze", Op::UnfreezeMessage},
+            {"areamusic", Op::AreaMusic}, {"fadeout", Op::FadeScreenOut}, {"fadein", Op::FadeScreenIn},
+            {"endgame", Op::EndGame}};
         auto found = bare.find(verb);
         if (found == bare.end())
             line.fail("unknown command \"" + verb + "\" (walk, say, message, battle, advance, give, wait, "
@@ -173,7 +209,7 @@ AreaSequence compileSequence(const TiledObject& object) {
 
 std::vector<std::string> peopleNamedBy(const AreaSequence& sequence) {
     std::vector<std::string> names = {sequence.trigger};
-    for (const AreaCommand& c : sequence.commands)
-        if (c.opcode == WalkPerson || c.opcode == PersonSays) names.push_back(c.name);
+    for (const SequenceCommand& c : sequence.commands)
+        if (c.opcode == Op::WalkPerson || c.opcode == Op::PersonSays) names.push_back(c.name);
     return names;
 }

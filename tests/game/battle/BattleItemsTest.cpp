@@ -116,8 +116,8 @@ TEST_P(ItemCursor, MovesOncePerPressAndRepeatsWhenHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Holds, ItemCursor,
                          ::testing::Values(ListPress{1, 1}, ListPress{9, 1}, ListPress{20, 1},
-                                           ListPress{KeyPresses::repeatDelay + 1, 2},
-                                           ListPress{KeyPresses::repeatDelay + 1 + KeyPresses::repeatInterval, 3},
+                                           ListPress{ActionPresses::repeatDelay + 1, 2},
+                                           ListPress{ActionPresses::repeatDelay + 1 + ActionPresses::repeatInterval, 3},
                                            ListPress{200, 3}));  // stops at the last row
 
 TEST_F(BattleItems, QuitStepsBackOneLevelAtATime) {

@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Holds, MenuCursor,
                          // keys are read every sixth tick: 6 held ticks past the
                          // delay hold one read, 18 hold three
                          ::testing::Values(HeldArrow{1, 1}, HeldArrow{9, 1}, HeldArrow{20, 1},
-                                           HeldArrow{KeyPresses::repeatDelay + 6, 2},
-                                           HeldArrow{KeyPresses::repeatDelay + 18, 4}, HeldArrow{300, 5}));
+                                           HeldArrow{ActionPresses::repeatDelay + 6, 2},
+                                           HeldArrow{ActionPresses::repeatDelay + 18, 4}, HeldArrow{300, 5}));
 
 TEST_F(MenuKeys, AHerbAtFullHealthIsRefusedWithANotice) {
     Item* herb = item(1, Consumable, "Herb");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 #include "PartyFixtures.h"
@@ -15,7 +17,7 @@ using fixtures::makeItem;
 
 // A 3 x 4 walking sheet of 24 x 32 frames in one colour, saved where the test can load it.
 std::string writeSheet() {
-    const std::string path = ::testing::TempDir() + "party_character_sheet.bmp";
+    const std::string path = ::testing::TempDir() + "party_character_sheet_" + std::to_string(getpid()) + ".bmp";
     BITMAP* sheet = create_bitmap(72, 128);
     clear_to_color(sheet, pack(10, 120, 200));
     save_bitmap(path.c_str(), sheet, nullptr);

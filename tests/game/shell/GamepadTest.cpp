@@ -1,5 +1,5 @@
-// The gamepad holds keys: fed joystick states, the key array shows what the
-// game will read.
+// The gamepad: fed joystick states, the input shows the actions the game
+// will read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,10 +38,10 @@ void move(const PadInput& input) {
     axis.d2 = input.direction > 0;
 }
 
-std::vector<int> heldKeys() {
-    std::vector<int> held;
-    for (int scancode = 0; scancode < KEY_MAX; ++scancode)
-        if (key[scancode]) held.push_back(scancode);
+std::vector<Action> heldActions() {
+    std::vector<Action> held;
+    for (int index = 0; index < actionCount; ++index)
+        if (input.held(static_cast<Action>(index))) held.push_back(static_cast<Action>(index));
     return held;
 }
 
@@ -54,9 +54,8 @@ protected:
         readGamepad();
     }
     void TearDown() override {
-        restingPad();
-        readGamepad();  // lets go of whatever a test left held
         num_joysticks = 0;
+        joy[0] = JOYSTICK_INFO();
         headless::resetInput();
     }
 };
@@ -65,80 +64,84 @@ struct MappingCase {
     const char* name;
     std::vector<PadInput> moves;
     std::vector<int> buttons;
-    std::vector<int> keys;  // in scancode order
+    std::vector<Action> actions;  // in the order the actions are declared
 };
 
 class GamepadMapping : public GamepadTest, public ::testing::WithParamInterface<MappingCase> {};
 
-TEST_P(GamepadMapping, HoldsTheKeysItStandsFor) {
+TEST_P(GamepadMapping, HoldsTheActionsItStandsFor) {
     const MappingCase& c = GetParam();
-    for (const PadInput& input : c.moves) move(input);
+    for (const PadInput& move : c.moves) ::move(move);
     for (int b : c.buttons) joy[0].button[b].b = 1;
     readGamepad();
-    EXPECT_EQ(c.keys, heldKeys());
-    // Let go: every key goes up again.
+    EXPECT_EQ(c.actions, heldActions());
+    // Let go: every action goes up again.
     restingPad();
     readGamepad();
-    EXPECT_EQ(std::vector<int>(), heldKeys());
+    EXPECT_EQ(std::vector<Action>(), heldActions());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     States, GamepadMapping,
     ::testing::Values(
         MappingCase{"Resting", {}, {}, {}},
-        MappingCase{"StickLeft", {{StickX, -1}}, {}, {KEY_LEFT}},
-        MappingCase{"StickRight", {{StickX, 1}}, {}, {KEY_RIGHT}},
-        MappingCase{"StickUp", {{StickY, -1}}, {}, {KEY_UP}},
-        MappingCase{"StickDown", {{StickY, 1}}, {}, {KEY_DOWN}},
-        MappingCase{"PadDownRight", {{PadX, 1}, {PadY, 1}}, {}, {KEY_RIGHT, KEY_DOWN}},
+        MappingCase{"StickLeft", {{StickX, -1}}, {}, {Action::Left}},
+        MappingCase{"StickRight", {{StickX, 1}}, {}, {Action::Right}},
+        MappingCase{"StickUp", {{StickY, -1}}, {}, {Action::Up}},
+        MappingCase{"StickDown", {{StickY, 1}}, {}, {Action::Down}},
+        MappingCase{"PadDownRight", {{PadX, 1}, {PadY, 1}}, {}, {Action::Down, Action::Right}},
         MappingCase{"TriggerPulledMovesNothing", {{Trigger, 1}}, {}, {}},
-        MappingCase{"Enter", {}, {0}, {KEY_ENTER}},
-        MappingCase{"BackAndNo", {}, {1}, {KEY_N, KEY_R}},
-        MappingCase{"Attack", {}, {2}, {KEY_A}},
-        MappingCase{"Special", {}, {3}, {KEY_S}},
-        MappingCase{"Defend", {}, {4}, {KEY_D}},
-        MappingCase{"Taunt", {}, {5}, {KEY_T}},
-        MappingCase{"Escape", {}, {6}, {KEY_E}},
-        MappingCase{"MenuAndYes", {}, {7}, {KEY_M, KEY_Y}},
+        MappingCase{"Confirm", {}, {0}, {Action::Confirm}},
+        MappingCase{"BackAndNo", {}, {1}, {Action::Back, Action::AvoidFights, Action::No}},
+        MappingCase{"Attack", {}, {2}, {Action::Attack}},
+        MappingCase{"SpecialOrSell", {}, {3}, {Action::Special, Action::Sell}},
+        MappingCase{"Defend", {}, {4}, {Action::Defend}},
+        MappingCase{"Taunt", {}, {5}, {Action::Taunt}},
+        MappingCase{"EscapeOrEquip", {}, {6}, {Action::Flee, Action::Equip}},
+        MappingCase{"MenuAndYes", {}, {7}, {Action::Menu, Action::Yes}},
         MappingCase{"ButtonsPastTheEighthHoldNothing", {}, {8, 9}, {}},
-        MappingCase{"WalkingWhileConfirming", {{StickX, -1}}, {0}, {KEY_ENTER, KEY_LEFT}}),
+        MappingCase{"WalkingWhileConfirming", {{StickX, -1}}, {0}, {Action::Left, Action::Confirm}}),
     [](const ::testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GamepadTest, AKeyTheKeyboardHoldsStaysHeldWhenThePadLetsGo) {
-    key[KEY_ENTER] = 1;  // the keyboard's
+TEST_F(GamepadTest, TheKeyboardAndThePadHoldAnActionTogether) {
+    key[KEY_ENTER] = 1;
     joy[0].button[0].b = 1;
     readGamepad();
     joy[0].button[0].b = 0;
     readGamepad();
-    EXPECT_TRUE(key[KEY_ENTER]);
+    EXPECT_TRUE(input.held(Action::Confirm)) << "the keyboard's Enter is still down";
+    key[KEY_ENTER] = 0;
+    EXPECT_FALSE(input.held(Action::Confirm));
 }
 
-TEST_F(GamepadTest, HoldsAgainAfterTheKeyboardLetGoOfTheSameKey) {
-    move({StickX, 1});
+TEST_F(GamepadTest, AButtonGivenAnotherActionLeavesItsOldOne) {
+    ASSERT_TRUE(input.bindings.setButton(Action::Item, 5) == false) << "Taunt has button 5 in battle";
+    ASSERT_TRUE(input.bindings.setButton(Action::Taunt, noButton));
+    ASSERT_TRUE(input.bindings.setButton(Action::Item, 5));
+    joy[0].button[5].b = 1;
     readGamepad();
-    key[KEY_RIGHT] = 0;  // the keyboard's right arrow pressed and let go meanwhile
-    readGamepad();
-    EXPECT_TRUE(key[KEY_RIGHT]);
+    EXPECT_EQ(std::vector<Action>{Action::Item}, heldActions());
 }
 
 TEST_F(GamepadTest, AnAxisAwayFromTheMiddleAtTheStartNeverMoves) {
     move({StickY, 1});  // held down while the game starts
     noteRestingAxes();
     readGamepad();
-    EXPECT_FALSE(key[KEY_DOWN]);
+    EXPECT_FALSE(input.held(Action::Down));
     move({StickX, -1});
     readGamepad();
-    EXPECT_TRUE(key[KEY_LEFT]) << "the other axis still moves";
+    EXPECT_TRUE(input.held(Action::Left)) << "the other axis still moves";
 }
 
-TEST(GamepadAbsent, WithoutAJoystickTheKeysAreTheKeyboards) {
+TEST(GamepadAbsent, WithoutAJoystickTheActionsAreTheKeyboards) {
     headless::resetInput();
     num_joysticks = 0;
     joy[0].button[0].b = 1;  // stale state of no joystick
     key[KEY_UP] = 1;
     noteRestingAxes();
     readGamepad();
-    EXPECT_EQ(std::vector<int>{KEY_UP}, heldKeys());
+    EXPECT_TRUE(input.held(Action::Up));
+    EXPECT_FALSE(input.held(Action::Confirm));
     joy[0].button[0].b = 0;
     headless::resetInput();
 }

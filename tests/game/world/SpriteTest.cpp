@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ int frameColour(int column, int row) { return pack(40 + 60 * column, 30 + 50 * r
 // A 3-column, 4-row walking sheet with one magenta (see-through) pixel at
 // (2, 2) of every frame, saved as BMP the way the game's sheets are.
 std::string writeSheet() {
-    const std::string path = ::testing::TempDir() + "sprite_test_sheet.bmp";
+    const std::string path = ::testing::TempDir() + "sprite_test_sheet_" + std::to_string(getpid()) + ".bmp";
     BITMAP* sheet = create_bitmap(3 * frameW, 4 * frameH);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 3; ++column) {

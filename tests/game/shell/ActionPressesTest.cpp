@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "game/shell/KeyPresses.h"
+#include "game/shell/ActionPresses.h"
+#include "game/shell/Input.h"
 #include "support/HeadlessAllegro.h"
 
 namespace {
 
-// A key's life as a string, one character a tick: '#' held, '.' let go. Each
+// Enter's life as a string, one character a tick: '#' held, '.' let go. Each
 // tick the screen polls, then asks (every `readEvery` ticks, as a screen that
 // waits out a delay does); the result counts the answers that were yes.
 struct PressCase {
@@ -26,14 +27,14 @@ protected:
 
 TEST_P(KeyPressTimeline, CountsPressesAndRepeats) {
     const PressCase& c = GetParam();
-    KeyPresses presses;
+    ActionPresses presses;
     int yes = 0;
     const std::string timeline = c.timeline;
     for (int tick = 1; tick <= static_cast<int>(timeline.size()); ++tick) {
         key[KEY_ENTER] = timeline[tick - 1] == '#';
         presses.poll(tick);
         if (tick % c.readEvery != 0) continue;
-        if (c.repeating ? presses.takeRepeating(KEY_ENTER, tick) : presses.take(KEY_ENTER)) ++yes;
+        if (c.repeating ? presses.takeRepeating(Action::Confirm, tick) : presses.take(Action::Confirm)) ++yes;
     }
     EXPECT_EQ(c.expected, yes) << c.what;
 }
@@ -50,42 +51,60 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"repeats at the interval after the delay",
                                 "#####################################...", true, 1, 4}));
 
-TEST(KeyPresses, ForgetDropsAWaitingPressAndAHeldKeyMustBeLetGo) {
+TEST(ActionPresses, ForgetDropsAWaitingPressAndAHeldKeyMustBeLetGo) {
     headless::resetInput();
-    KeyPresses presses;
+    ActionPresses presses;
     key[KEY_ENTER] = 1;
     presses.poll(1);
     presses.forget();
     presses.poll(2);
-    EXPECT_FALSE(presses.take(KEY_ENTER));
+    EXPECT_FALSE(presses.take(Action::Confirm));
     key[KEY_ENTER] = 0;
     presses.poll(3);
     key[KEY_ENTER] = 1;
     presses.poll(4);
-    EXPECT_TRUE(presses.take(KEY_ENTER));
+    EXPECT_TRUE(presses.take(Action::Confirm));
     key[KEY_ENTER] = 0;
 }
 
 // A key held when a screen closes, never polled before (a screen that was not
 // running), is ignored until it is let go; a fresh press then counts.
-TEST(KeyPresses, IgnoreHeldWaitsForTheKeyToBeLetGo) {
+TEST(ActionPresses, IgnoreHeldWaitsForTheKeyToBeLetGo) {
     headless::resetInput();
-    KeyPresses presses;
+    ActionPresses presses;
     key[KEY_ENTER] = 1;
     presses.ignoreHeld();
     for (int tick = 1; tick <= 5; ++tick) {
         presses.poll(tick);
-        EXPECT_FALSE(presses.take(KEY_ENTER));
-        EXPECT_FALSE(presses.held(KEY_ENTER));
+        EXPECT_FALSE(presses.take(Action::Confirm));
+        EXPECT_FALSE(presses.held(Action::Confirm));
     }
     key[KEY_ENTER] = 0;
     presses.poll(6);
-    EXPECT_FALSE(presses.held(KEY_ENTER));
+    EXPECT_FALSE(presses.held(Action::Confirm));
     key[KEY_ENTER] = 1;
     presses.poll(7);
-    EXPECT_TRUE(presses.held(KEY_ENTER));
-    EXPECT_TRUE(presses.take(KEY_ENTER));
+    EXPECT_TRUE(presses.held(Action::Confirm));
+    EXPECT_TRUE(presses.take(Action::Confirm));
     key[KEY_ENTER] = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The presses follow the bindings: a rebound action answers its new key only.
+TEST(ActionPresses, FollowTheBindings) {
+    headless::resetInput();
+    ASSERT_TRUE(input.bindings.setKey(Action::Confirm, KEY_SPACE));
+    ActionPresses presses;
+    key[KEY_ENTER] = 1;
+    presses.poll(1);
+    EXPECT_FALSE(presses.take(Action::Confirm)) << "Enter no longer confirms";
+    key[KEY_SPACE] = 1;
+    presses.poll(2);
+    EXPECT_TRUE(presses.take(Action::Confirm));
+    headless::resetInput();
 }
 
 }  // namespace

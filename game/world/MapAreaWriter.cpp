@@ -1,10 +1,15 @@
 // Writing a map area file as a record stream.
+#include "game/world/MapAreaWriter.h"
+
 #include <allegro.h>
 
 #include "common/RecordStream.h"
-#include "tools/mapc/AreaFile.h"
+#include "game/sequence/Sequence.h"
+#include "game/world/MapAreaFormat.h"
 
 namespace {
+
+using namespace areaformat;
 
 void writeInts(PACKFILE* f, const std::vector<int>& values) {
     writeInt(f, static_cast<int>(values.size()));
@@ -12,7 +17,7 @@ void writeInts(PACKFILE* f, const std::vector<int>& values) {
 }
 
 void writeZones(PACKFILE* f, const std::vector<AreaZone>& zones) {
-    writeText(f, "MAREA");
+    writeText(f, zonesKeyword);
     writeInt(f, static_cast<int>(zones.size()));
     for (const AreaZone& z : zones) {
         for (int v : {z.left, z.top, z.right, z.bottom}) writeInt(f, v);
@@ -21,7 +26,7 @@ void writeZones(PACKFILE* f, const std::vector<AreaZone>& zones) {
 }
 
 void writeTeleports(PACKFILE* f, const std::vector<AreaTeleport>& teleports) {
-    writeText(f, "TELEPORT");
+    writeText(f, teleportsKeyword);
     writeInt(f, static_cast<int>(teleports.size()));
     for (const AreaTeleport& t : teleports) {
         for (int v : {t.col, t.row, t.targetCol, t.targetRow}) writeInt(f, v);
@@ -30,7 +35,7 @@ void writeTeleports(PACKFILE* f, const std::vector<AreaTeleport>& teleports) {
 }
 
 void writePeople(PACKFILE* f, const std::vector<AreaPerson>& people) {
-    writeText(f, "NPC");
+    writeText(f, peopleKeyword);
     writeInt(f, static_cast<int>(people.size()));
     for (const AreaPerson& p : people) {
         for (int v : {p.wanders ? 1 : 0, p.col, p.row}) writeInt(f, v);
@@ -42,7 +47,7 @@ void writePeople(PACKFILE* f, const std::vector<AreaPerson>& people) {
 }
 
 void writeShops(PACKFILE* f, const std::vector<AreaShop>& shops) {
-    writeText(f, "SHOP");
+    writeText(f, shopsKeyword);
     writeInt(f, static_cast<int>(shops.size()));
     for (const AreaShop& s : shops) {
         writeInt(f, s.col);
@@ -55,63 +60,28 @@ void writeShops(PACKFILE* f, const std::vector<AreaShop>& shops) {
 }
 
 void writeChests(PACKFILE* f, const std::vector<AreaChest>& chests) {
-    writeText(f, "TREASURE");
+    writeText(f, chestsKeyword);
     writeInt(f, static_cast<int>(chests.size()));
     for (const AreaChest& c : chests)
         for (int v : {c.chestId, c.col, c.row, c.item, c.quantity}) writeInt(f, v);
 }
 
-// Each command writes the fields of its opcode, as the game reads them.
-void writeCommand(PACKFILE* f, const AreaCommand& c) {
-    writeInt(f, c.opcode);
-    switch (c.opcode) {
-    case 1:  // walk
-        writeText(f, c.name);
-        for (int v : {c.a, c.b, c.c, c.d}) writeInt(f, v);
-        break;
-    case 2:  // say
-        writeText(f, c.name);
-        writeText(f, c.text);
-        break;
-    case 3:  // message
-        for (int v : {c.a, c.b, c.c}) writeInt(f, v);
-        writeText(f, c.text);
-        break;
-    case 4:  // battle
-        writeInt(f, c.a);
-        writeText(f, c.text);
-        break;
-    case 8:  // give
-        writeInt(f, c.a);
-        writeInt(f, c.b);
-        break;
-    case 9:  // wait
-        writeInt(f, c.a);
-        break;
-    case 12:  // music
-        writeText(f, c.text);
-        break;
-    case 14:  // volume
-        for (int v : {c.a, c.b, c.c}) writeInt(f, v);
-        break;
-    default:  // commands without fields
-        break;
-    }
-}
-
 void writeSequences(PACKFILE* f, const std::vector<AreaSequence>& sequences) {
-    writeText(f, "SEQUENCE");
+    writeText(f, sequencesKeyword);
     writeInt(f, static_cast<int>(sequences.size()));
     for (const AreaSequence& s : sequences) {
-        writeInt(f, 0);  // started by talking to the person named next
+        writeInt(f, Sequence::talkTrigger);
         writeText(f, s.trigger);
         writeInt(f, static_cast<int>(s.commands.size()));
-        for (const AreaCommand& c : s.commands) writeCommand(f, c);
+        for (const SequenceCommand& c : s.commands) {
+            writeInt(f, c.opcode);
+            c.writeFields(f);
+        }
     }
 }
 
 void writeGates(PACKFILE* f, const std::vector<AreaGate>& gates) {
-    writeText(f, "GATE");
+    writeText(f, gatesKeyword);
     writeInt(f, static_cast<int>(gates.size()));
     for (const AreaGate& g : gates)
         for (int v : {g.left, g.top, g.right, g.bottom, g.openStage}) writeInt(f, v);
@@ -119,7 +89,7 @@ void writeGates(PACKFILE* f, const std::vector<AreaGate>& gates) {
 
 }  // namespace
 
-bool writeAreaFile(const std::string& path, const AreaFile& area) {
+bool writeMapAreaFile(const std::string& path, const MapAreaContent& area) {
     PACKFILE* f = pack_fopen(path.c_str(), "w");
     if (!f) return false;
     writeText(f, area.mapPath);
@@ -132,7 +102,7 @@ bool writeAreaFile(const std::string& path, const AreaFile& area) {
     if (!area.sequences.empty()) writeSequences(f, area.sequences);
     if (!area.gates.empty()) writeGates(f, area.gates);
     if (area.hasSave) {
-        writeText(f, "SAVE");
+        writeText(f, savePointKeyword);
         writeInt(f, area.saveCol);
         writeInt(f, area.saveRow);
     }

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/mapc/SequenceScript.h"
-#include "tools/mapc/TiledMap.h"
+#include "game/sequence/SequenceCommand.h"
 
-// The map area file of one map: what its object layers place on it.
+// Writes map area files (MapAreaFormat.h) that MapArea::load reads: the map
+// compiler's output and the areas of the tests. The content is what the file
+// stores: tiles, ids and texts.
 struct AreaZone {
     int left = 0, top = 0, right = 0, bottom = 0;  // tiles, inclusive
     std::vector<int> groups;
@@ -41,7 +42,13 @@ struct AreaGate {
     int openStage = 1;
 };
 
-struct AreaFile {
+// A scene started by talking to the person named `trigger`.
+struct AreaSequence {
+    std::string trigger;
+    std::vector<SequenceCommand> commands;
+};
+
+struct MapAreaContent {
     std::string mapPath;
     int areaIndex = 0;
     std::vector<AreaZone> zones;
@@ -55,14 +62,7 @@ struct AreaFile {
     int saveCol = 0, saveRow = 0;
 };
 
-// Limits of the game's fields.
-constexpr std::size_t maxPersonName = 30;
-constexpr std::size_t maxTeleportFile = 51;
-constexpr std::size_t maxSpritePath = 151;
-
-// The area file "./data/areas/<stem>.dat" names "./data/maps/<stem>.fmp".
-AreaFile buildAreaFile(const TiledMap& map, const std::string& stem);
 // Sections in the order MAREA, TELEPORT, NPC, SHOP, TREASURE, SEQUENCE (when
-// the map has scenes), GATE (when it has gates), SAVE; false
-// if the file cannot be written.
-bool writeAreaFile(const std::string& path, const AreaFile& area);
+// the area has scenes), GATE (when it has gates), SAVE (when it has a save
+// point); false if the file cannot be written.
+bool writeMapAreaFile(const std::string& path, const MapAreaContent& area);
