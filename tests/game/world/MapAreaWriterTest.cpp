@@ -1,4 +1,5 @@
 // An area file written by MapAreaWriter loads with everything in its place.
+#include <memory>
 #include <string>
 
 #include "game/sequence/Sequence.h"
@@ -44,7 +45,7 @@ MapAreaContent everySection() {
 TEST_F(MapAreaFixture, AWrittenAreaLoadsWithEverySection) {
     worldfiles::writeMap("./data/maps/test.fmp", 40, 30, {});
     ASSERT_TRUE(writeMapAreaFile("./data/areas/test.dat", everySection()));
-    game.mapArea = new MapArea("./data/areas/test.dat");
+    game.mapArea = std::make_unique<MapArea>("./data/areas/test.dat");
     const MapArea& area = *game.mapArea;
 
     EXPECT_EQ(1, game.areaIndex);
