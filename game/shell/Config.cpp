@@ -70,6 +70,18 @@ void readTime(Config& config) {
     config.clockSpeed = clamp(get_config_int("time", "clock_speed", 60), 5, 1000);
 }
 
+void readBattle(Config& config) {
+    const char* mode = get_config_string("battle", "mode", "Active");
+    config.battleMode = ustricmp(mode, "Wait") == 0 ? BattleMode::Wait : BattleMode::Active;
+    const char* speed = get_config_string("battle", "speed", "normal");
+    if (ustricmp(speed, "slow") == 0)
+        config.battleSpeed = BattleSpeed::Slow;
+    else if (ustricmp(speed, "fast") == 0)
+        config.battleSpeed = BattleSpeed::Fast;
+    else
+        config.battleSpeed = BattleSpeed::Normal;
+}
+
 void readDebug(Config& config) {
     config.debugKeys = ustricmp(get_config_string("debug", "keys", "FALSE"), "TRUE") == 0;
 }
@@ -88,6 +100,7 @@ void readConfig(Config& config, const char* path) {
     readGraphics(config);
     readAudio(config);
     readTime(config);
+    readBattle(config);
     readDebug(config);
     config.keys.read();
     pop_config_state();

@@ -2,6 +2,12 @@
 
 #include "game/shell/KeyBindings.h"
 
+// Whether time runs while a member chooses: Active as the game was first
+// made, Wait stops every time bar while a command box or list is open.
+enum class BattleMode { Active, Wait };
+// How fast every time bar fills: 0.75x, 1x, 1.5x.
+enum class BattleSpeed { Slow, Normal, Fast };
+
 // The configuration record, read from config.ini in the working directory.
 struct Config {
     int card = 2;  // 1 full screen, 2 window
@@ -21,6 +27,9 @@ struct Config {
     // Testing aids such as the menu's L (a level for the shown member); off
     // unless [debug] keys = TRUE, so a player never meets them.
     bool debugKeys = false;
+    // [battle] mode = Active | Wait, speed = slow | normal | fast.
+    BattleMode battleMode = BattleMode::Active;
+    BattleSpeed battleSpeed = BattleSpeed::Normal;
     // [keys] and [gamepad]: what stands for each action.
     KeyBindings keys;
 };

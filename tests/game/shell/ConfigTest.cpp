@@ -199,6 +199,28 @@ TEST_F(ConfigTest, DebugKeysOnlyWhenAskedFor) {
     }
 }
 
+// Absent or unknown words keep time running at the normal speed.
+TEST_F(ConfigTest, BattleModeAndSpeed) {
+    struct Case {
+        const char* lines;
+        BattleMode mode;
+        BattleSpeed speed;
+    } cases[] = {{"", BattleMode::Active, BattleSpeed::Normal},
+                 {"[battle]\nmode = Wait\n", BattleMode::Wait, BattleSpeed::Normal},
+                 {"[battle]\nmode = wait\nspeed = FAST\n", BattleMode::Wait, BattleSpeed::Fast},
+                 {"[battle]\nmode = Active\nspeed = slow\n", BattleMode::Active, BattleSpeed::Slow},
+                 {"[battle]\nmode = Waiting\nspeed = 3\n", BattleMode::Active, BattleSpeed::Normal},
+                 {"[battle]\nspeed = normal\n", BattleMode::Active, BattleSpeed::Normal},
+                 {"[audio]\nmode = Wait\nspeed = fast\n", BattleMode::Active, BattleSpeed::Normal}};
+    for (const Case& c : cases) {
+        write(withGraphics(c.lines));
+        Config config;
+        read(config);
+        EXPECT_EQ(c.mode, config.battleMode) << c.lines;
+        EXPECT_EQ(c.speed, config.battleSpeed) << c.lines;
+    }
+}
+
 TEST_F(ConfigTest, LeavesAllegrosOwnConfigurationAsItWas) {
     write(withGraphics("[time]\nclock_speed = 90\n"));
     static const char own[] = "[time]\nclock_speed = 33\n";
