@@ -1,5 +1,5 @@
 #!/bin/bash
-# Draws the battle backgrounds (valley, cave, desert; 640x480, 24-bit PCX) into
+# Draws the battle backgrounds (valley, cave, desert, Saba; 640x480, 24-bit PCX) into
 # <data-dir>/images with Debian's python3 and PIL.
 #
 #   bash build.sh <data-dir>      (env: PYTHON)

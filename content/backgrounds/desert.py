@@ -1,4 +1,4 @@
-"""Jericho's dunes at dusk (also the road to Saba): a low sun on the left behind
+"""Jericho's dunes at dusk: a low sun on the left behind
 far ridges, warm ochre dunes lit from that side, the first stars overhead."""
 from painting import *
 

@@ -1,4 +1,4 @@
-"""Draws the three battle backgrounds as 24-bit PCX pictures.
+"""Draws the four battle backgrounds as 24-bit PCX pictures.
 
 usage: draw_backgrounds.py <images-dir>
 """
@@ -7,6 +7,7 @@ import sys
 
 import cave
 import desert
+import saba
 import valley
 from painting import H, W
 
@@ -16,7 +17,7 @@ def main():
         sys.exit(__doc__)
     out_dir = sys.argv[1]
     os.makedirs(out_dir, exist_ok=True)
-    for name, painter in (('valley', valley), ('cave', cave), ('desert', desert)):
+    for name, painter in (('valley', valley), ('cave', cave), ('desert', desert), ('saba', saba)):
         picture = painter.draw()
         if picture.size != (W, H) or picture.mode != 'RGB':
             sys.exit('error: %s came out %s %s, not %dx%d RGB' % (name, picture.size, picture.mode, W, H))

@@ -16,6 +16,7 @@
 const char* backgroundPathFor(int areaIndex) {
     if (areaIndex == 0) return "./data/images/valley.pcx";
     if (areaIndex == 1) return "./data/images/cave.pcx";
+    if (areaIndex == 3) return "./data/images/saba.pcx";
     return "./data/images/desert.pcx";
 }
 

@@ -29,6 +29,9 @@ xv_press_until_new Return 0.15 "state BattleIntro" 90
 xv_wait_state InBattle 60
 xv_poll 30 "no party panels in the final battle" xv_battle_panels
 cp "$XV_SHOT" "$XV_SHOTS/ending_battle.png"
+# Saba's own battle picture has the star over the gate where the desert's has dusk.
+star=$(xv_pixel "$XV_SHOTS/ending_battle.png" 320 74)
+xv_near "$star" 255,250,226 12 || xv_fail "the final battle is not fought under Saba's star (the pixel is $star)"
 xv_note "the final battle has begun"
 
 xv_fight_until xv_rewards_shown 150 a

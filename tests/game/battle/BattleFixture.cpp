@@ -33,6 +33,7 @@ void BattleFixture::SetUp() {
     writePicture("data/images/valley.pcx", makecol(0, 0, 0));
     writePicture("data/images/cave.pcx", makecol(0, 0, 0));
     writePicture("data/images/desert.pcx", makecol(0, 0, 0));
+    writePicture("data/images/saba.pcx", makecol(0, 0, 0));
     game.areaIndex = 0;
     game.tutorialPending = false;
     game.state = Walking;

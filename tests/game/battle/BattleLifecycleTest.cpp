@@ -234,7 +234,8 @@ TEST(BattleBackground, ChosenByArea) {
     EXPECT_STREQ("./data/images/valley.pcx", backgroundPathFor(0));
     EXPECT_STREQ("./data/images/cave.pcx", backgroundPathFor(1));
     EXPECT_STREQ("./data/images/desert.pcx", backgroundPathFor(2));
-    EXPECT_STREQ("./data/images/desert.pcx", backgroundPathFor(3));
+    EXPECT_STREQ("./data/images/saba.pcx", backgroundPathFor(3));
+    EXPECT_STREQ("./data/images/desert.pcx", backgroundPathFor(4));
     EXPECT_STREQ("./data/images/desert.pcx", backgroundPathFor(-1));
 }
 
