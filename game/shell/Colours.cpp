@@ -20,4 +20,5 @@ const int darkBlue = pack(0, 0, 139);
 const int darkRed = pack(139, 0, 0);
 const int darkGreen = pack(0, 100, 0);
 const int tan = pack(210, 180, 140);
+const int titleOutline = pack(16, 16, 40);
 }  // namespace colour

@@ -22,4 +22,5 @@ extern const int darkBlue;   // (0, 0, 139)
 extern const int darkRed;    // (139, 0, 0)
 extern const int darkGreen;  // (0, 100, 0)
 extern const int tan;        // (210, 180, 140)
+extern const int titleOutline;  // (16, 16, 40): the rim of titles over the map
 }  // namespace colour

@@ -34,6 +34,18 @@ void stepLetter(Letter& letter, bool fading, int stepInterval, int cellSize) {
     if (letter.size < cellSize) letter.size += 0.6f;
 }
 
+// The letter in the rim's colour at each of the eight neighbouring places,
+// stretched as the letter itself is.
+void drawOutline(BITMAP* bitmap, const Letter& letter, int colour, int height) {
+    clear_to_color(letter.cell, colour::magenta);
+    textprintf_ex(letter.cell, font, 0, 0, colour, -1, "%c", letter.character);
+    textprintf_ex(letter.cell, font, 1, 1, colour, -1, "%c", letter.character);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx != 0 || dy != 0)
+                stretch_sprite(bitmap, letter.cell, letter.x + dx, letter.y - height + dy, 8, height);
+}
+
 }  // namespace
 
 FloatingText::~FloatingText() {
@@ -74,10 +86,12 @@ void FloatingText::draw(BITMAP* bitmap) {
     for (Letter* letter : letters) {
         int shadow = dimmed(secondColour, letter->brightness);
         int front = dimmed(textColour, letter->brightness);
+        int height = static_cast<int>(std::floor(letter->size));
+        if (outlineColour >= 0 && height > 0)
+            drawOutline(bitmap, *letter, dimmed(outlineColour, letter->brightness), height);
         clear_to_color(letter->cell, colour::magenta);
         textprintf_ex(letter->cell, font, 1, 1, shadow, -1, "%c", letter->character);
         textprintf_ex(letter->cell, font, 0, 0, front, -1, "%c", letter->character);
-        int height = static_cast<int>(std::floor(letter->size));
         if (height > 0)
             stretch_sprite(bitmap, letter->cell, letter->x, letter->y - height, 8, height);
         if (secondColour != colour::black) {

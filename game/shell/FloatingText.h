@@ -27,6 +27,9 @@ public:
     int stepInterval = 0;
     int cellSize = 8;
     int underlineAlpha = 255;
+    // A dark rim around every letter, so that a title reads on snow as on
+    // dark ground; negative: none.
+    int outlineColour = -1;
     bool fading = false;
 
     FloatingText() = default;

@@ -17,6 +17,7 @@ void enterArea(int index) {
     game.areaIndex = index;
     game.areaTitle = std::make_unique<FloatingText>();
     game.areaTitle->init(100, screenHeight() / 2, game.areaTitles[index], colour::white, colour::blue, 5);
+    game.areaTitle->outlineColour = colour::titleOutline;
     game.areaTitleTick = tickCounter;
     traceEvent("area", index);
     game.enterAreaMusic();

@@ -18,6 +18,7 @@ constexpr double chancePerStep = 0.004;
 void announceFight() {
     game.areaTitle = std::make_unique<FloatingText>();
     game.areaTitle->init(250, screenHeight() / 2, "  Fight it out!  ", colour::white, colour::yellow, 0);
+    game.areaTitle->outlineColour = colour::titleOutline;
     game.areaTitleTick = tickCounter;
 }
 

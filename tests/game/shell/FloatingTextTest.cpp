@@ -161,6 +161,31 @@ TEST_F(FloatingTextTest, FullGrownLetterStandsOnItsBaselineWithShadowAndUnderlin
     EXPECT_EQ(colour::black, getpixel(canvas, 48, 62));
 }
 
+// On a white ground (snow) the letter must still stand out: a dark rim on
+// every side of it, and none unless asked for.
+TEST_F(FloatingTextTest, OutlinedLetterHasADarkRimOnEverySide) {
+    const int snow = pack(250, 250, 250), rim = pack(16, 16, 40);
+    for (bool outlined : {false, true}) {
+        clear_to_color(canvas, snow);
+        FloatingText text;
+        text.init(40, 60, "I", colour::white, colour::blue, 0);
+        if (outlined) text.outlineColour = rim;
+        run(text, 60);
+        text.draw(canvas);
+        const int left = countColour(canvas, 38, 51, 41, 59, rim);
+        const int right = countColour(canvas, 44, 51, 49, 59, rim);
+        const int above = countColour(canvas, 38, 50, 49, 51, rim);
+        if (outlined) {
+            EXPECT_GT(left, 0);
+            EXPECT_GT(right, 0);
+            EXPECT_GT(above, 0);
+            EXPECT_GT(countColour(canvas, 40, 52, 47, 59, colour::white), 5) << "the letter stays white on top";
+        } else {
+            EXPECT_EQ(0, left + right + above);
+        }
+    }
+}
+
 TEST_F(FloatingTextTest, BlackSecondColourMeansBlackShadowAndNoUnderline) {
     clear_to_color(canvas, pack(50, 50, 50));
     FloatingText text;
