@@ -18,6 +18,14 @@ const int tabHandOverHeight = 20;
 const int tabsRisenHeight = 30;
 const int fullTabHeight = 52;
 const int noticeTicks = 120;
+
+// An empty list says why it is empty, so that the screen does not look broken.
+const char* emptyListHint(MenuMode mode) {
+    if (mode == EquipList) return "No spare gear to put on. Gear bought or found is worn from here.";
+    if (mode == ItemList) return "No items to use.";
+    if (mode == SellList) return "Nothing to sell.";
+    return "";
+}
 }  // namespace
 
 void GameMenu::update() {
@@ -95,7 +103,7 @@ void GameMenu::followCursor() {
         }
     }
     bool listMode = mode == ItemList || mode == BuyList || mode == SellList || mode == EquipList;
-    if (listMode && listItems.empty()) infoBox->setText("");
+    if (listMode && listItems.empty()) infoBox->setText(emptyListHint(mode));
     if (!listItems.empty()) {
         selectedItem = listItems[cursor];
         if (!notice.empty() && std::abs(tickCounter - noticeTick) < noticeTicks)

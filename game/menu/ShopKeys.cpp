@@ -2,13 +2,23 @@
 
 #include "game/data/Item.h"
 #include "game/menu/MessageBox.h"
+#include "game/party/ItemKind.h"
 #include "game/party/Party.h"
 #include "game/shell/Input.h"
+#include "game/shell/Ticks.h"
 
 namespace {
 const int shopKeyDelay = 5;
 const int leaveListDelay = 10;
 const int tradeDelay = 15;
+
+// What the shopkeeper says to a purchase: gear is not worn by buying it, so
+// the player is told where to put it on.
+std::string boughtLine(const Item& item) {
+    std::string line = std::string("Bought ") + item.name() + ".";
+    if (isEquipmentKind(item.kind)) line += " Wear it from the menu's Equip.";
+    return line;
+}
 }  // namespace
 
 // One branch per tick: leaving a list must not also leave the shop.
@@ -56,8 +66,15 @@ void GameMenu::handleBuyList() {
         return;
     }
     if (!presses.take(Action::Confirm)) return;
-    if (selectedItem && hasEntryAtCursor() && party->gold - selectedItem->price() >= 0)
-        party->buy(selectedItem);
+    if (selectedItem && hasEntryAtCursor()) {
+        if (party->gold - selectedItem->price() >= 0) {
+            party->buy(selectedItem);
+            notice = boughtLine(*selectedItem);
+        } else {
+            notice = "Not enough gold.";
+        }
+        noticeTick = tickCounter;
+    }
     inputDelay = tradeDelay;
 }
 

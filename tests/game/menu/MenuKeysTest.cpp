@@ -424,7 +424,23 @@ TEST_F(MenuKeys, EmptyListsActOnNothingAndKeepTheCursorAtTheTop) {
     EXPECT_EQ(ItemList, menu->mode);
     EXPECT_EQ(0, menu->cursor);
     EXPECT_EQ(nullptr, caspar->quickItem(0));
-    EXPECT_EQ("", menu->infoBox->text);
+    EXPECT_EQ("No items to use.", menu->infoBox->text) << "an empty list says why";
+}
+
+// The first visit to Equip carries no spare gear: the screen says so and
+// where gear comes from, instead of an empty box.
+TEST_F(MenuKeys, AnEmptyEquipListSaysWhereGearComesFrom) {
+    press(KEY_E);
+    for (int t = 0; t < 300 && menu->mode != EquipList; ++t) tick();
+    ASSERT_EQ(EquipList, menu->mode);
+    tick();
+    EXPECT_EQ("No spare gear to put on. Gear bought or found is worn from here.", menu->infoBox->text);
+    Item* sword = item(20, Weapon, "Sword", 10, 1);
+    sword->description = "A plain blade.";
+    carry(sword);
+    menu->listItems = party.distinctEquipment();
+    tick();
+    EXPECT_EQ("A plain blade.", menu->infoBox->text);
 }
 
 TEST_F(MenuKeys, NothingIsReadDuringASequenceOrBeforeTheDelayHasPassed) {

@@ -104,6 +104,32 @@ TEST_F(Shop, LeavingTheListsThanksThePlayerAndLeavingTheShopReturnsToTheMap) {
     EXPECT_EQ(48, caspar->sprite.y);
 }
 
+// The shopkeeper answers each Enter: what was bought (and, for gear, where
+// to put it on), or that the gold does not reach.
+TEST_F(Shop, EveryPurchaseIsAnswered) {
+    struct Case {
+        int gold;
+        bool secondEntry;
+        const char* said;
+    } cases[] = {{150, false, "Bought Herb."},
+                 {150, true, "Bought Sword. Wear it from the menu's Equip."},
+                 {20, true, "Not enough gold."}};
+    for (const Case& c : cases) {
+        party.gold = c.gold;
+        press(KEY_B);
+        tick();
+        if (c.secondEntry) press(KEY_DOWN);
+        press(KEY_ENTER);
+        tick();
+        EXPECT_EQ(c.said, menu->infoBox->text) << c.said;
+        press(KEY_R);
+        ASSERT_EQ(ShopMenu, menu->mode);
+        ticks(20);
+    }
+    EXPECT_EQ(1, party.count(herb));
+    EXPECT_EQ(1, party.count(sword));
+}
+
 TEST_F(Shop, AShopWithNoGoodsSellsNothing) {
     menu->openShop({}, "Nothing today.");
     party.gold = 500;
