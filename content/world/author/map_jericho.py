@@ -90,7 +90,7 @@ def rows():
     g.mark("v", 3, 22)                 # arriving from the dunes
     g.mark("n", 27, 2)                 # arriving from the north road
     g.mark("d", 40, 13)                # coming out of the inn
-    g.mark("*", 24, 8)                 # the save point before the raiders
+    g.mark("*", 22, 8)                 # the save point before the raiders, off the north road
     g.mark("c", 35, 11)                # the caravan master
     g.mark("g", 23, 5)                 # the gate guard
     g.mark("a", 8, 10)                 # the arms dealer

@@ -58,7 +58,7 @@ def rows():
     for ch, c, r in (
             ("e", 23, 33),   # arrival from the road (feet)
             ("h", 23, 7),    # arrival from the Star Gate (feet)
-            ("*", 20, 31),   # the save point by the south entrance
+            ("*", 19, 34),   # the save point by the south entrance, off the avenue
             ("k", 7, 18),    # the merchant before his shop's door
             ("o", 26, 32),   # the watchman at the entrance
             ("l", 21, 20),   # by the fountain
