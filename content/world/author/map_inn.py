@@ -28,7 +28,7 @@ def rows():
     g.set(4, 3, "q", lock=True)        # the innkeeper behind her counter
     g.set(11, 7, "t", lock=True)       # a guest
     g.set(13, 8, "*", lock=True)       # the save crystal
-    g.set(16, 9, "$", lock=True)
+    g.set(15, 9, "$", lock=True)       # a chest in the corner, clear of the wall
     g.set(8, 8, "a", lock=True)        # coming in from the street
     return g.rows()
 
@@ -45,7 +45,7 @@ LEGEND = {
     "t": ("person", "Pilgrim Tomas", "villager", False, [
         "I came to see the new\\nstar from the desert.\\nIt is brighter here.",
         "I came to see the new\\nstar from the desert.\\nIt is brighter here.",
-        "I walked here from\\nyour valley before\\nthe beast came. Now I\\ncannot get home!",
+        "You beat the cave\\nbeast? Then the road\\nto my valley is open\\nagain. Thank you!",
         "The star moves north.\\nI'll follow you, a\\nfew days behind. My\\nfeet are slow.",
     ]),
     "$": ("chest", 49, 6, 1),

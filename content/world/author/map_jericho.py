@@ -176,7 +176,7 @@ SEQUENCES = [
     ("Caravan Master", [
         "say Caravan Master|You came through the\\ncave? Heroes, then!\\nRaiders hold the\\nroad north to Saba.",
         "say Caravan Master|Ride with my caravan\\nthrough the dunes. If\\nthey attack, you\\nfight. Deal?",
-        "message 320|200|0|At dusk the caravan\\nrolls out into the\\ndunes...",
+        "message 320|200|0|The camels are\\nloaded, and the\\ncaravan rolls out\\ninto the dunes...",
         "message 320|200|1|RAIDERS! Your gold or\\nyour camels!",
         "battle 51|./data/music/battle.mid",
         "say Caravan Master|Ha! Look at them run!\\nThe north road is\\nfree. Saba lies under\\nyour star. Go well!",

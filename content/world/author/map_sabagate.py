@@ -116,7 +116,7 @@ SEQUENCES = [
         f"walk {SQUARE[1]}|down|32|4",
         "wait 90",
         "fadein",
-        "message 320|200|0|So the three came to\\nSaba, the North City,\\nand stood at last in\\nthe square under the\\nstar that had called\\nthem from so far.",
+        "message 320|200|0|So the three came to\\nSaba, the North City,\\nand the Star Gate\\nopened for them under\\nthe star that had\\ncalled them so far.",
         "message 320|200|0|Caspar laughed out\\nloud. Balthasar\\nsmiled his calm\\nsmile. And Melchior\\nwept a little into\\nhis beard, and\\nblamed the cold.",
         "message 320|200|0|What they found under\\nthe star is theirs to\\ntell, and they told\\nit all their long\\nlives, in every town\\non the road home.",
         "message 320|200|0|The star shone on\\nover the snow, and\\nthe road home was\\nwarm all the way.\\n\\n       The End\\n\\nThank you for playing!",
