@@ -434,6 +434,8 @@ TEST_F(SavedGameTest, AHandMadeRecordReadsEveryFieldInItsPlace) {
     r.text("CHESTS").number(2).number(4).number(9);
     r.text("SCENES").number(1).text("./data/areas/cave1.dat#0").number(1);
     r.text("QUICK").number(3).number(3).number(0).number(10);
+    r.text("PLAYTIME").number(4000);
+    r.text("SAVED").number(1700000000);
     r.write("./data/tally_old.dat");
     endGame();
     ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
@@ -469,7 +471,9 @@ TEST_F(SavedGameTest, AHandMadeRecordReadsEveryFieldInItsPlace) {
     EXPECT_EQ(6, col);
     EXPECT_EQ(8, row);
 
-    EXPECT_EQ(fileBytes("./data/tally_old.dat"), savedGameBytes()) << "written back field for field";
+    EXPECT_EQ(4000, game.playSeconds);
+
+    EXPECT_EQ(fileBytes("./data/tally_old.dat"), savedGameBytes(1700000000)) << "written back field for field";
 }
 
 // Files without the story's sections (saves from before they existed, the
