@@ -1,4 +1,3 @@
-// LEAD: read READ-FIRST-RULES.md at the worktree root first (remove this line before committing)
 #pragma once
 
 #include <allegro.h>
