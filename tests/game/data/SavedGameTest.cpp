@@ -161,15 +161,18 @@ TEST_F(SavedGameTest, SpeedSurvivesAsWholeHundredths) {
 
 TEST_F(SavedGameTest, CarriedItemsAreWrittenListByList) {
     setUpParty();
-    const std::string bytes = savedGameBytes();
+    const std::string bytes = savedGameBytes(1700000000);
     const std::string items = fieldRecord(Plain, "ITEMS") + fieldRecord(Plain, "3") +
                               fieldRecord(Plain, "3") + fieldRecord(Plain, "3") + fieldRecord(Plain, "10");
-    // The story's sections and the quick slots (three a member, all empty)
-    // follow the last id (older readers skip them).
+    // The story's sections, the quick slots (three a member, all empty), the
+    // play time and the date follow the last id (older readers skip them).
     std::string story = fieldRecord(Plain, "STORY") + fieldRecord(Plain, "0") + fieldRecord(Plain, "CHESTS") +
                         fieldRecord(Plain, "0") + fieldRecord(Plain, "SCENES") + fieldRecord(Plain, "0") +
                         fieldRecord(Plain, "QUICK") + fieldRecord(Plain, "9");
     for (int slot = 0; slot < 9; ++slot) story += fieldRecord(Plain, "0");
+    // Then the play time (none yet) and the moment saved.
+    story += fieldRecord(Plain, "PLAYTIME") + fieldRecord(Plain, "0") + fieldRecord(Plain, "SAVED") +
+             fieldRecord(Plain, "1700000000");
     ASSERT_GE(bytes.size(), items.size() + story.size());
     EXPECT_EQ(items + story, bytes.substr(bytes.size() - items.size() - story.size()));
     const std::string battle = fieldRecord(Plain, "BATTLE") + fieldRecord(Plain, "0");

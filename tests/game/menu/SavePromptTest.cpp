@@ -116,34 +116,32 @@ TEST_F(SavePromptTest, YesOpensTheSlotListAndAnEmptySlotIsWrittenAtOnce) {
     EXPECT_EQ(10, game.gameMenu->inputDelay);
 }
 
-// The Enter that chose the slot, still held, does not close the notice; nor
-// does the Y that opened the list answer "Overwrite?".
+// The Y that opened the list, still held, does not answer "Overwrite?"; the
+// Enter that chose a slot, still held, does not close the notice.
 TEST_F(SavePromptTest, KeysHeldFromTheLastScreenDoNotActOnTheNext) {
     ASSERT_TRUE(saveGame(saveSlotPath(1)));
+    const auto hold = [this](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            ++tickCounter;
+            prompt->update();
+        }
+    };
     key[KEY_Y] = 1;
-    for (int i = 0; i < 5; ++i) {
-        ++tickCounter;
-        prompt->update();
-    }
+    hold(5);
+    ASSERT_EQ(SaveSlots, game.state);
     key[KEY_ENTER] = 1;
-    for (int i = 0; i < 5; ++i) {
-        ++tickCounter;
-        prompt->update();
-    }
+    hold(5);
     ASSERT_EQ(SaveSlots, game.state);
     EXPECT_TRUE(game.slotList->askingOverwrite()) << "Enter asks; the Y held since the list opened does not answer";
     key[KEY_ENTER] = 0;
     key[KEY_Y] = 0;
-    press(KEY_Y);
-    ASSERT_EQ(SavePrompt, game.state);
-    key[KEY_Y] = 1;
+    press(KEY_N);
+    press(KEY_DOWN);
+    ASSERT_EQ(2, game.slotList->slot());
     key[KEY_ENTER] = 1;
-    for (int i = 0; i < 5; ++i) {
-        ++tickCounter;
-        prompt->update();
-    }
-    EXPECT_EQ(SavePrompt, game.state) << "the notice waits for a new Enter";
-    key[KEY_Y] = 0;
+    hold(5);
+    ASSERT_EQ(SavePrompt, game.state) << "slot 2 was empty: written at once";
+    EXPECT_EQ(SavePromptScreen::Step::Notice, prompt->step()) << "the notice waits for a new Enter";
     key[KEY_ENTER] = 0;
     press(KEY_ENTER);
     EXPECT_EQ(Walking, game.state);

@@ -318,7 +318,9 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
         EXPECT_EQ(c.message, game.titleMessage);
         EXPECT_EQ(nullptr, game.mapArea);
         EXPECT_TRUE(!game.party || game.party->memberCount() == 0);
-        if (c.save) EXPECT_EQ(noArea, fileText("./data/tally_old.dat")) << "the file is untouched";
+        if (c.save) {
+            EXPECT_EQ(noArea, fileText("./data/tally_old.dat")) << "the file is untouched";
+        }
         tick(110);
         drawFrame();
         EXPECT_EQ(pack(139, 0, 0), getpixel(buffer, c.panelLeft + 2, 366));
@@ -348,7 +350,9 @@ TEST_F(TitleFlowTest, ADamagedSaveIsListedButNeverLoads) {
         SCOPED_TRACE(kind == CutSave ? "cut save" : "unreadable save");
         std::remove("./data/tally_old.dat");
         if (kind == CutSave) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
-        if (kind == UnreadableSave) ASSERT_EQ(0, mkdir("./data/tally_old.dat", 0755));
+        if (kind == UnreadableSave) {
+            ASSERT_EQ(0, mkdir("./data/tally_old.dat", 0755));
+        }
         const std::string before = kind == CutSave ? fileText("./data/tally_old.dat") : "";
         enterTitleMenu();
         pointAt(1);
@@ -369,7 +373,9 @@ TEST_F(TitleFlowTest, ADamagedSaveIsListedButNeverLoads) {
         key[KEY_R] = 0;
         EXPECT_EQ(TitleMenu, game.state);
         EXPECT_EQ(nullptr, game.slotList);
-        if (kind == CutSave) EXPECT_EQ(before, fileText("./data/tally_old.dat"));
+        if (kind == CutSave) {
+            EXPECT_EQ(before, fileText("./data/tally_old.dat"));
+        }
         rmdir("./data/tally_old.dat");
     }
 }
