@@ -43,13 +43,17 @@ caspar_shown() { xv_has_colour "$1" 168,32,34 40; }
 load_slot_and_find_leader 1
 [ "$LEADER" = "$below" ] || xv_fail "slot 1 put the leader on ($LEADER), not below the crystal ($below)"
 xv_step_onto_crystal
-on_crystal=$(xv_leader)
 xv_save_in_slot 2
 saved_green() { [ "$(xv_count_colour "$1" 0,255,0 60x10+286+109)" -ge 20 ]; }
 xv_poll 30 "no \"Saved!\" after saving in the empty slot 2" saved_green
 [ -f "$slot2" ] || xv_fail "no file for slot 2 at $slot2"
 cmp -s "$slot1" "$XV_TMP/older.dat" || xv_fail "saving in slot 2 changed slot 1"
 [ ! -e "$slot3" ] || xv_fail "saving in slot 2 wrote slot 3"
+# The tile the leader stood on when saving: the crystal's, not the one below.
+records="$(dirname "$0")/records.py"
+on_crystal="$(/usr/bin/python3 "$records" get "$slot2" col) $(/usr/bin/python3 "$records" get "$slot2" row)" ||
+    xv_fail "cannot read slot 2's tile"
+[ "$on_crystal" != "$below" ] || xv_fail "slot 2 was saved below the crystal, where slot 1's game stands"
 xv_press_until_state Return Walking
 xv_stop_game
 xv_note "saved in slot 2 on the crystal at ($on_crystal); slot 1 unchanged"
