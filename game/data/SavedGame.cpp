@@ -10,18 +10,20 @@
 #include "game/data/SavedGameRecord.h"
 #include "game/data/SavedParty.h"
 #include "game/menu/GameMenu.h"
+#include "game/menu/SavePromptScreen.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/PlayTime.h"
 #include "game/shell/StoryProgress.h"
 #include "game/world/AreaEntry.h"
 #include "game/world/MapArea.h"
 
 namespace {
 
-SavedGameRecord currentGame() {
+SavedGameRecord currentGame(std::time_t savedAt) {
     SavedGameRecord record;
     if (game.mapArea) {
         record.areaFile = game.mapArea->fileName;
@@ -33,6 +35,8 @@ SavedGameRecord currentGame() {
     record.storyStage = game.storyStage;
     record.openedChests = game.openedChests;
     record.startedScenes = game.startedScenes;
+    record.playSeconds = game.playSeconds;
+    record.savedAt = savedAt > 0 ? static_cast<long long>(savedAt) : 0;
     return record;
 }
 
@@ -64,6 +68,7 @@ struct LoadedGame {
     StoryProgress story;
     std::unique_ptr<MapArea> area;  // null when the area could not be loaded
     std::unique_ptr<GameMenu> menu;
+    std::unique_ptr<SavePromptScreen> savePrompt;
 };
 
 LoadedGame build(const SavedGameRecord& record) {
@@ -77,15 +82,18 @@ LoadedGame build(const SavedGameRecord& record) {
     loaded.area->placeLeader(record.col, record.row);
     // Every game, new or loaded, gets a fresh in-game menu for its party.
     loaded.menu = std::make_unique<GameMenu>(loaded.party.get());
+    loaded.savePrompt = std::make_unique<SavePromptScreen>();
     return loaded;
 }
 
 // The loaded game replaces the game being played, and its area is entered.
-void replaceGame(LoadedGame loaded, int savedAreaIndex) {
+void replaceGame(LoadedGame loaded, int savedAreaIndex, long long playSeconds) {
     endSession();
     game.party = std::move(loaded.party);
     game.mapArea = std::move(loaded.area);
     game.gameMenu = std::move(loaded.menu);
+    game.savePrompt = std::move(loaded.savePrompt);
+    setPlayTime(playSeconds);
     setStory(std::move(loaded.story));
     enterArea(game.mapArea->areaIndex);
     // An index outside the area table keeps the one the map area set.
@@ -94,11 +102,11 @@ void replaceGame(LoadedGame loaded, int savedAreaIndex) {
 
 }  // namespace
 
-std::string savedGameBytes() { return savedGameRecordBytes(currentGame()); }
+std::string savedGameBytes(std::time_t savedAt) { return savedGameRecordBytes(currentGame(savedAt)); }
 
 bool saveGame(const char* path) { return replaceFileWhole(path, savedGameBytes()); }
 
-LoadResult loadGame(const char* path) {
+LoadResult readSavedGame(const char* path, SavedGameRecord& record) {
     switch (fileAccess(path)) {
         case FileAccess::Missing: return LoadResult::Missing;
         case FileAccess::Unreadable: return LoadResult::Unreadable;
@@ -106,12 +114,21 @@ LoadResult loadGame(const char* path) {
     }
     PACKFILE* file = pack_fopen(path, "r");
     if (!file) return LoadResult::Unreadable;
-    SavedGameRecord record;
     const bool whole = readSavedGameRecord(file, record);
     pack_fclose(file);
     if (!whole || !membersArePlayable(record)) return LoadResult::Damaged;
+    // The area's name as the map area keeps it.
+    const std::string areaFile = record.areaFile.substr(0, sizeof MapArea::fileName - 1);
+    if (fileAccess(areaFile.c_str()) != FileAccess::Readable) return LoadResult::Damaged;
+    return LoadResult::Loaded;
+}
+
+LoadResult loadGame(const char* path) {
+    SavedGameRecord record;
+    const LoadResult read = readSavedGame(path, record);
+    if (read != LoadResult::Loaded) return read;
     LoadedGame loaded = build(record);
     if (!loaded.area) return LoadResult::Damaged;
-    replaceGame(std::move(loaded), record.areaIndex);
+    replaceGame(std::move(loaded), record.areaIndex, record.playSeconds);
     return LoadResult::Loaded;
 }

@@ -42,6 +42,13 @@ public:
         return value;
     }
     int number() { return std::atoi(text().c_str()); }
+    // A count of seconds: 0 up to about 30,000 years, whatever the file says,
+    // so that a game counting on from it never overflows.
+    long long seconds() {
+        const long long most = 1000000000000LL;
+        const long long value = std::strtoll(text().c_str(), nullptr, 10);
+        return value < 0 ? 0 : value > most ? most : value;
+    }
     bool whole() const { return whole_; }
     bool atEnd() const { return pack_feof(file_) != 0; }
 
@@ -93,6 +100,10 @@ void readSection(FieldReader& in, const std::string& tag, SavedGameRecord& recor
         readScenes(in, record.startedScenes);
     } else if (tag == "QUICK") {
         readList(in, record.quickItemIds);
+    } else if (tag == "PLAYTIME") {
+        record.playSeconds = in.seconds();
+    } else if (tag == "SAVED") {
+        record.savedAt = in.seconds();
     }
     // Any other tag stands alone: the next field is the next tag.
 }
@@ -113,6 +124,10 @@ std::string savedGameRecordBytes(const SavedGameRecord& record) {
     putList(out, "CHESTS", record.openedChests);
     putScenes(out, record.startedScenes);
     putList(out, "QUICK", record.quickItemIds);
+    putText(out, "PLAYTIME");
+    putText(out, std::to_string(record.playSeconds));
+    putText(out, "SAVED");
+    putText(out, std::to_string(record.savedAt));
     return out;
 }
 

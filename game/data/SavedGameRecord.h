@@ -7,9 +7,10 @@
 #include <vector>
 
 // The saved-game file as plain data: a head, then tagged sections. Older
-// files end after "ITEMS" or "SCENES"; the story and quick-item sections came
-// later and a reader that does not know a tag skips it (a section of numbers
-// only reads as a run of unknown tags), so every kind reads everywhere.
+// files end after "ITEMS" or "SCENES"; the story, quick-item, play-time and
+// saved-at sections came later and a reader that does not know a tag skips it
+// (a section of numbers only reads as a run of unknown tags), so every kind
+// reads everywhere.
 struct SavedMember {
     // The places in numbers, in the order of the file. Reserved is 0: a
     // member's base MDEF is never stored. SpeedPercent is the speed x 100.
@@ -36,10 +37,12 @@ struct SavedGameRecord {
     std::vector<int> openedChests;           // "CHESTS"
     std::vector<std::pair<std::string, int>> startedScenes;  // "SCENES": scene, stage it began at
     std::vector<int> quickItemIds;           // "QUICK": three per member in member order; 0 = empty
+    long long playSeconds = 0;               // "PLAYTIME": seconds played; 0 in older files
+    long long savedAt = 0;                   // "SAVED": when it was written, seconds since 1970 (UTC); 0 unknown
 };
 
 // The bytes of the record, sections in the order PLAYER..., BATTLE, ITEMS,
-// STORY, CHESTS, SCENES, QUICK.
+// STORY, CHESTS, SCENES, QUICK, PLAYTIME, SAVED.
 std::string savedGameRecordBytes(const SavedGameRecord& record);
 // Reads a whole file into the record. False when the file was cut short:
 // the head or a section ended before its last field.

@@ -17,7 +17,8 @@ class Party;
 
 // The one object behind every full-screen menu of the running game: the main
 // menu, the item and equipment screens, the choice of an item's user, the
-// shop, the save prompt and the game-over screen.
+// shop and the game-over screen. (The save point's question and the slot
+// list are screens of their own: SavePromptScreen, SlotList.)
 class GameMenu {
 public:
     ItemTab tabs[5];
@@ -41,8 +42,6 @@ public:
     int inputDelay = 0;
     int leaderMapX = 0, leaderMapY = 0;
     bool canGoLeft = false, canGoRight = false;
-    // Whether the last Y in the save prompt wrote the save.
-    bool saveSucceeded = false;
     // Presses of the keys that spend something or move a list cursor: they
     // act once per press (a cursor repeats after a held delay). Presses made
     // before the mode last changed are dropped.
@@ -76,9 +75,11 @@ public:
     void clearParticles();
     void openShop(const std::vector<Item*>& stock, const char* greeting);
 
-    // Once per tick in the menu, save prompt and game-over states.
+    // Once per tick in the menu and game-over states, and under the save
+    // point's question (its snow and animations go on as they always have).
     void update();
-    // Once per frame in those states and while the game-over screen fades.
+    // Once per frame in the menu and game-over states and while the
+    // game-over screen fades.
     void draw(BITMAP* bitmap);
 
     // The contents of the list panel whose top-left corner is (x0, y0).
@@ -95,7 +96,6 @@ private:
 
     // Key handlers, by game state and menu mode.
     void readMenuKeys();
-    void readSavePromptKeys();
     void readGameOverKeys();
     void handleMainMenu();
     void handleQuitPrompt();

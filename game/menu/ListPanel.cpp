@@ -22,6 +22,7 @@ int firstShownEntry(int cursor, int count, int rows) {
 }  // namespace
 
 void GameMenu::drawListPanel(BITMAP* bitmap, int x0, int y0) {
+    // The save point draws its own screen (SavePromptScreen).
     if (game.state == SavePrompt) return;
     // The game-over screen has no buttons to press but Enter.
     if (game.state == GameOver || game.state == GameOverFade) return;

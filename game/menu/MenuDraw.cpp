@@ -14,16 +14,13 @@ const int boxStrength = 164;
 void GameMenu::draw(BITMAP* bitmap) {
     const int x0 = screenWidth() / 2 - 100;
     const int y0 = screenHeight() / 2 - 150;
-    // The map does not draw the leader while the save prompt is up.
-    if (game.state == SavePrompt && party && party->leader) party->leader->draw(bitmap);
     set_trans_blender(0, 0, 0, dimmerStrength);
     draw_trans_sprite(bitmap, dimmer, 0, 0);
-    if (game.state != SavePrompt && !shopOpen) particles.draw(bitmap);
+    if (!shopOpen) particles.draw(bitmap);
     drawBoxes(bitmap, x0, y0);
     drawListPanel(bitmap, x0, y0);
     if (showInfoBox) infoBox->draw(bitmap);
-    if (game.state == SavePrompt || game.state == GameOver || game.state == GameOverFade ||
-        mode == QuitPrompt)
+    if (game.state == GameOver || game.state == GameOverFade || mode == QuitPrompt)
         drawPromptTexts(bitmap, x0, y0);
     else if (mode != ShopMenu)
         drawStatusPanel(bitmap);
@@ -48,20 +45,6 @@ void GameMenu::drawPromptTexts(BITMAP* bitmap, int x0, int y0) const {
         drawShadowText(bitmap, "Quit Game?", colour::yellow, x0 + 65, y0 - 10);
         drawHotkeyLabel(bitmap, "Yes", x0 + 45, y0 + 50);
         drawHotkeyLabel(bitmap, "No", x0 + 135, y0 + 50);
-        return;
-    }
-    if (game.state == SavePrompt) {
-        if (mode == MainMenu) {
-            drawShadowText(bitmap, "Save Game?", colour::yellow, x0 + 65, y0 - 10);
-            drawHotkeyLabel(bitmap, "Yes", x0 + 45, y0 + 50);
-            drawHotkeyLabel(bitmap, "No", x0 + 135, y0 + 50);
-        } else if (mode == Saved) {
-            if (saveSucceeded)
-                drawShadowText(bitmap, "Saved!", colour::green, x0 + 67, y0 + 20);
-            else
-                drawShadowText(bitmap, "Save failed!", colour::red, x0 + 52, y0 + 20);
-            drawShadowText(bitmap, "Press Enter to continue.", colour::yellow, x0 + 5, y0 + 90);
-        }
         return;
     }
     drawShadowText(bitmap, "Game Over...", colour::white, x0 + 62, y0 + 20);

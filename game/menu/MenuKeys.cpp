@@ -27,7 +27,6 @@ void GameMenu::readKeys() {
     inputDelay = 0;
     lastInputTick = tickCounter;
     if (game.state == InMenu) readMenuKeys();
-    if (game.state == SavePrompt) readSavePromptKeys();
     if (game.state == GameOver) readGameOverKeys();
 }
 

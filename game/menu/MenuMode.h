@@ -11,6 +11,6 @@ enum MenuMode {
     EquipList = 7,
     TabsClosing = 8,  // the current list, while the item tabs fold down
     TabsOpening = 9,  // the current list, while the item tabs rise
-    Saved = 10,       // nothing: the save prompt draws its own text
+    // 10 was the save prompt's notice, now a screen of its own (SavePromptScreen).
     QuitPrompt = 11   // "Quit Game?" and its Y/N answer, drawn like the save prompt
 };

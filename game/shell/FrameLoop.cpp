@@ -7,6 +7,7 @@
 #include "game/battle/BattleMusic.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
+#include "game/menu/SavePromptScreen.h"
 #include "game/party/Party.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Config.h"
@@ -17,6 +18,7 @@
 #include "game/shell/Gamepad.h"
 #include "game/shell/Input.h"
 #include "game/shell/Music.h"
+#include "game/shell/PlayTime.h"
 #include "game/shell/QuitSignals.h"
 #include "game/shell/StartUp.h"
 #include "game/shell/StateTrace.h"
@@ -100,23 +102,37 @@ void updateRunningSequence() {
 }
 
 // Without an in-game menu (no game loaded through the saved-game loader),
-// Enter still leaves the game-over screen and a save point answers "no".
+// Enter still leaves the game-over screen.
 void leaveGameOverOnEnter() {
     if (!input.held(Action::Confirm)) return;
     game.state = GameOverFade;
     game.fadeDirection = FadeOut;
 }
 
-void leaveSavePointWithoutMenu() {
-    if (game.gameMenu || game.state != SavePrompt || !game.mapArea) return;
-    game.state = Walking;
-}
-
 void updateMenus() {
     updateMapArea();
     updateGameMenu();
     if (game.state == GameOver && !game.gameMenu) leaveGameOverOnEnter();
-    leaveSavePointWithoutMenu();
+}
+
+// The save point's question and notice (game/menu/SavePrompt) over the map;
+// the map and the in-game menu tick on under them as they always have. While
+// the slot list is open the world waits. Without a save prompt (no game
+// loaded through the saved-game loader) a save point answers "no".
+void updateSavePoint() {
+    if (game.state == SavePrompt) {
+        updateMapArea();
+        updateGameMenu();
+    }
+    if (game.savePrompt) {
+        game.savePrompt->update();
+    } else if (game.mapArea) {
+        game.state = Walking;
+    }
+}
+
+void drawSavePoint(BITMAP* bitmap) {
+    if (game.savePrompt) game.savePrompt->draw(bitmap);
 }
 
 void updatePartyDead() {
@@ -143,7 +159,7 @@ void updateInBattle() {
 
 void updateAreaTitle() {
     FloatingText* title = game.areaTitle.get();
-    if (!title || game.state == InMenu || game.state == SavePrompt) return;
+    if (!title || game.state == InMenu || game.state == SavePrompt || game.state == SaveSlots) return;
     title->update();
     if (std::abs(tickCounter - game.areaTitleTick) > areaTitleTicks) {
         // Cleared so that every later tick starts the fade again, which changes nothing.
@@ -216,6 +232,7 @@ void drawStatePicture() {
     switch (game.state) {
         case Title: drawTitle(buffer); break;
         case TitleMenu: drawTitleMenu(buffer); break;
+        case LoadSlots: drawLoadSlots(buffer); break;
         case Walking:
         case MapTransition: drawMapArea(buffer); break;
         case BattleIntro: crossFade(buffer, game.fadeBuffer); break;
@@ -238,9 +255,13 @@ void drawOverlayStates(int stateBefore) {
             drawMessageBox(buffer);
             break;
         case InMenu:
-        case SavePrompt:
             drawMapArea(buffer);
             drawGameMenu(buffer);
+            break;
+        case SavePrompt:
+        case SaveSlots:
+            drawMapArea(buffer);
+            drawSavePoint(buffer);
             break;
         case GameOver:
         case GameOverFade: drawGameMenu(buffer); break;
@@ -255,7 +276,8 @@ bool tutorialOnScreen() {
 }
 
 void drawAreaTitle() {
-    if (game.areaTitle && game.state != InMenu && game.state != SavePrompt && !tutorialOnScreen())
+    if (game.areaTitle && game.state != InMenu && game.state != SavePrompt && game.state != SaveSlots &&
+        !tutorialOnScreen())
         game.areaTitle->draw(buffer);
 }
 
@@ -266,13 +288,16 @@ void showFrameCounter() {
 }  // namespace
 
 void update() {
+    countPlayTime();
     // Checks in this order; a state changed by one check is seen by the later ones.
     if (game.state == Title) updateTitle();
     if (game.state == TitleMenu) updateTitleMenu();
+    if (game.state == LoadSlots) updateLoadSlots();
     if (game.state == Walking) updateWalking();
     if (game.state == Dialogue) updateDialogue();
     if (game.state == RunningSequence) updateRunningSequence();
-    if (game.state == InMenu || game.state == SavePrompt || game.state == GameOver) updateMenus();
+    if (game.state == InMenu || game.state == GameOver) updateMenus();
+    if (game.state == SavePrompt || game.state == SaveSlots) updateSavePoint();
     if (game.state == PartyDead) updatePartyDead();
     if (game.state == GameOverFade) updateGameOverFade();
     if (game.state == InBattle) updateInBattle();

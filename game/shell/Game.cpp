@@ -3,6 +3,8 @@
 #include "game/battle/Battle.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
+#include "game/menu/SavePromptScreen.h"
+#include "game/menu/SlotList.h"
 #include "game/party/Party.h"
 #include "game/shell/Config.h"
 #include "game/shell/FloatingText.h"

@@ -21,6 +21,8 @@ struct MonsterGroup;
 class Item;
 class Battle;
 class GameMenu;
+class SavePromptScreen;
+class SlotList;
 
 // The one process-wide context: everything top-level that the subsystems share.
 // Other parts of the game read and set these fields directly. It owns the
@@ -75,6 +77,17 @@ struct Game {
     int titleChoice = -1;
     // Shown on the title menu after New or Load could not start a game.
     std::string titleMessage;
+    // The save point's question and its notice; every game gets its own
+    // with its in-game menu.
+    std::unique_ptr<SavePromptScreen> savePrompt;
+    // The slot list while it is open (states LoadSlots and SaveSlots).
+    std::unique_ptr<SlotList> slotList;
+    // The slot (1..3) last loaded or saved: the slot list opens on it.
+    int saveSlot = 1;
+    // The play time of the game being played (game/shell/PlayTime): whole
+    // seconds and the ticks of the second under way.
+    long long playSeconds = 0;
+    int playTicks = 0;
 
     // Stops the current music and starts the current area's own.
     void enterAreaMusic();

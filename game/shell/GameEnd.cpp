@@ -4,11 +4,13 @@
 
 #include "game/battle/Battle.h"
 #include "game/menu/GameMenu.h"
+#include "game/menu/SavePromptScreen.h"
 #include "game/party/Party.h"
 #include "game/shell/Config.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/Music.h"
+#include "game/shell/PlayTime.h"
 #include "game/world/MapArea.h"
 
 namespace {
@@ -37,11 +39,13 @@ void endSession() {
     // to; the in-game menu and the map area point to the party too.
     game.battle.reset();
     game.gameMenu.reset();
+    game.savePrompt.reset();
     game.mapArea.reset();
     game.party.reset();
     game.areaTitle.reset();
     forgetStory();
     game.areaIndex = -1;
+    setPlayTime(0);
 }
 
 void returnToTitleMenu() {

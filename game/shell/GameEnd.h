@@ -1,8 +1,9 @@
 #pragma once
 
-// Ends the game being played: the battle, the in-game menu, the map area and
-// the party go (in that order: each of the first three points to the party),
-// with the area's title, and nothing of the story is left for the next game
+// Ends the game being played: the battle, the in-game menu and the save
+// prompt, the map area and the party go (in that order: the battle, the menu
+// and the area point to the party), with the area's title and the play time,
+// and nothing of the story is left for the next game
 // (its stage, its opened chests, its played scenes, no area entered). The
 // one place where a game's objects are taken down: the title menu after a
 // game over or the ending, the program's end, and every tool and test that

@@ -15,7 +15,9 @@ enum GameState {
     MapTransition = 11,
     TitleMenu = 12,
     Dialogue = 14,
-    RunningSequence = 15
+    RunningSequence = 15,
+    LoadSlots = 17,  // the title's Load: the slot list over the title picture
+    SaveSlots = 18   // the save point's Yes: the slot list over the map
 };
 
 // Direction of the screen fade; fadeAlpha steps by 5 every second tick.

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "game/battle/BattleMusic.h"
+#include "game/data/SaveSlots.h"
 #include "game/data/SavedGame.h"
+#include "game/menu/MenuBox.h"
+#include "game/menu/SlotList.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Fade.h"
@@ -72,6 +75,32 @@ void startGameFrom(const char* path, const LoadMessages& messages) {
     playLoopingMusic(game.music);
 }
 
+// Load: the slot list over the title picture, the title music going on;
+// with no save at all, the title menu says so.
+void openLoadSlots() {
+    playLoopingMusic(game.music);
+    if (noSaveAtAll()) {
+        game.state = TitleMenu;
+        game.titleMessage = noSavedGame;
+        return;
+    }
+    game.slotList = std::make_unique<SlotList>(SlotList::Purpose::Load, game.saveSlot);
+    game.state = LoadSlots;
+}
+
+// The picture has faded out on the chosen slot: its game starts, as Load
+// always started the one saved game.
+void loadChosenSlot() {
+    const int slot = game.slotList ? game.slotList->slot() : 1;
+    game.slotList.reset();
+    position_mouse(0, 0);
+    game.fadeDirection = FadeIn;
+    game.state = Walking;
+    stop_midi();
+    startGameFrom(saveSlotPath(slot), savedGameMessages);
+    if (game.state == Walking) game.saveSlot = slot;
+}
+
 void carryOutChoice() {
     position_mouse(0, 0);
     game.fadeDirection = FadeIn;
@@ -79,7 +108,7 @@ void carryOutChoice() {
     stop_midi();
     switch (game.titleChoice) {
         case NewGame: startGameFrom("./data/tally_new.dat", newGameMessages); break;
-        case LoadGame: startGameFrom("./data/tally_old.dat", savedGameMessages); break;
+        case LoadGame: openLoadSlots(); break;
         case QuitGame:
             game.state = TitleMenu;
             game.quitRequested = true;
@@ -130,6 +159,33 @@ void updateTitleMenu() {
         }
     }
     if (fadeOutFinished()) carryOutChoice();
+}
+
+void updateLoadSlots() {
+    if (!game.slotList) {
+        game.state = TitleMenu;
+        return;
+    }
+    if (fadeOutFinished()) {
+        loadChosenSlot();
+        return;
+    }
+    // The list takes keys while it fades in, not once a choice fades out.
+    if (game.fadeDirection == FadeOut) return;
+    SlotList& list = *game.slotList;
+    list.update();
+    if (list.outcome() == SlotList::Outcome::Chosen) {
+        game.fadeDirection = FadeOut;
+    } else if (list.outcome() == SlotList::Outcome::Back) {
+        game.slotList.reset();
+        game.state = TitleMenu;
+    }
+}
+
+void drawLoadSlots(BITMAP* bitmap) {
+    draw_sprite(bitmap, game.titleImage, 0, 0);
+    dimPicture(bitmap);
+    if (game.slotList) game.slotList->draw(bitmap);
 }
 
 // White on a dark red panel below the buttons: readable over sky and snow.

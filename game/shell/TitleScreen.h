@@ -28,6 +28,14 @@ void drawTitle(BITMAP* bitmap);
 void prepareTitleLogo();
 void releaseTitleLogo();
 
+// The title menu's Load with a save in some slot: the slot list over the
+// title picture (state LoadSlots). A slot chosen there fades out and its
+// game starts as Load always started the saved game (a file that cannot
+// start one brings the title menu back with the message why); Back (R, Esc)
+// returns to the title menu at once.
+void updateLoadSlots();
+void drawLoadSlots(BITMAP* bitmap);
+
 // The menu, and below its buttons the message of a game that could not start.
 void drawTitleMenu(BITMAP* bitmap);
 void drawTitleMessage(BITMAP* bitmap);

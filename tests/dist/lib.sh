@@ -126,7 +126,7 @@ dist_play_and_save() {
 
     dist_walk_to_save_point "$name"
     xv_wait_state SavePrompt 30
-    xv_hold_key y 0.3
+    xv_save_in_slot 1
     save="$user/data/tally_old.dat"
     dist_wait_count $SAVED_GREEN 60x10+286+109 10 30 "$name: \"Saved!\""
     xv_shot "$XV_SHOTS/${name}_saved.png"

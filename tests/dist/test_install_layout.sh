@@ -15,9 +15,10 @@ source_dir=$(cd "${2:?usage: bash test_install_layout.sh <build-dir> <source-dir
 source "$(dirname "$0")/lib.sh"
 
 tmp=$(mktemp -d /tmp/fm-install.XXXXXX)
-# A saved game and an unfinished save in the build's data must not be installed.
+# Saved games (every slot), an unfinished save and a lock file in the
+# build's data must not be installed.
 planted=()
-for file in tally_old.dat tally_old.dat.tmp; do
+for file in tally_old.dat tally_old.dat.tmp tally_slot2.dat tally_slot3.dat.lock; do
     if [ ! -e "$build/game/data/$file" ]; then
         echo "a player's save" >"$build/game/data/$file"
         planted+=("$build/game/data/$file")
@@ -43,7 +44,7 @@ cmp -s "$build/game/config.ini" "$root/share/frostmoot06/config.ini" || dist_fai
 [ ! -e "$root/libexec/frostmoot06/allegro.cfg" ] || dist_fail "an allegro.cfg beside the program hides the user's"
 
 # Every file of the data build is installed, whatever it is; a saved game never.
-(cd "$build/game/data" && find . ! -name 'tally_old.dat*' | sort) >"$tmp/built"
+(cd "$build/game/data" && find . ! -name 'tally_old.dat*' ! -name 'tally_slot*' | sort) >"$tmp/built"
 (cd "$root/share/frostmoot06/data" && find . | sort) >"$tmp/shipped"
 diff "$tmp/built" "$tmp/shipped" >&2 || dist_fail "the installed data differs from the data build"
 [ "$(wc -l <"$tmp/shipped")" -gt 20 ] || dist_fail "only $(wc -l <"$tmp/shipped") data entries installed"

@@ -1,6 +1,7 @@
 // The saved-game reader (the new-game file has the same format): the
 // leader's tile, area index, gold, leader, members with their worn items,
-// the tutorial flag and the carried items; then the game is written back.
+// the tutorial flag, the carried items, the play time and the date saved, as
+// the slot list reads them and as a load does; then the game is written back.
 // The area the save names is fixed: the map area target reads area files,
 // and a fuzzed name could name any file on the machine.
 #include <cstddef>
@@ -10,6 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "common/RecordStream.h"
+#include "game/data/SaveSlots.h"
 #include "game/data/SavedGame.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes =
         fieldRecord(Plain, fuzz::smallAreaPath()) + std::string(reinterpret_cast<const char*>(data), size);
     const std::string path = fuzz::writeFile("input-save.dat", bytes);
+    readSlotSummary(path.c_str());
     loadGame(path.c_str());
     savedGameBytes();
     endSession();

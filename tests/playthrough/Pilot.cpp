@@ -7,6 +7,8 @@
 #include "game/data/Item.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
+#include "game/menu/SavePromptScreen.h"
+#include "game/menu/SlotList.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
@@ -228,10 +230,12 @@ void Pilot::chooseOnTitle(int button) {
     }
     session_.releaseKeys();
     tickUntilStateIs(TitleMenu, 60, "the title menu never shows");
-    // The button is held for a few ticks, as a click is.
-    for (int i = 0; i < 60 * 30 && game.state == TitleMenu; ++i) {
+    // The button is held for a few ticks, as a click is; Load's slot list
+    // opens on slot 1, which Enter loads.
+    for (int i = 0; i < 60 * 30 && (game.state == TitleMenu || game.state == LoadSlots); ++i) {
         session_.releaseKeys();
-        if (i < 10) session_.pressTitleButton(button);
+        if (game.state == TitleMenu && i < 10) session_.pressTitleButton(button);
+        if (game.state == LoadSlots) key[KEY_ENTER] = i % 2;
         session_.tick();
     }
     session_.releaseKeys();
@@ -240,12 +244,19 @@ void Pilot::chooseOnTitle(int button) {
 
 bool Pilot::saveHere() {
     tickUntilStateIs(SavePrompt, 10, "the save point does not ask");
-    for (int i = 0; i < 60 * 10 && game.gameMenu && game.gameMenu->mode != Saved; ++i) {
+    // Y opens the slot list on slot 1 (the slot last loaded or saved), Enter
+    // chooses it and Y answers "Overwrite?" when it holds a game.
+    const auto noticeShown = [] {
+        return game.state == SavePrompt && game.savePrompt &&
+               game.savePrompt->step() == SavePromptScreen::Step::Notice;
+    };
+    for (int i = 0; i < 60 * 10 && game.savePrompt && !noticeShown(); ++i) {
         session_.releaseKeys();
-        key[KEY_Y] = 1;
+        if (game.state == SavePrompt) key[KEY_Y] = 1;
+        if (game.state == SaveSlots && game.slotList) key[game.slotList->askingOverwrite() ? KEY_Y : KEY_ENTER] = 1;
         session_.tick();
     }
-    const bool written = game.gameMenu && game.gameMenu->saveSucceeded;
+    const bool written = noticeShown() && game.savePrompt->saveSucceeded();
     for (int i = 0; i < 60 * 10 && game.state == SavePrompt; ++i) {
         session_.releaseKeys();
         key[KEY_ENTER] = i % 2;

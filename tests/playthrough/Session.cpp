@@ -45,8 +45,9 @@ Session::~Session() {
     fs::remove_all(folder_, error);
 }
 
-// ./data holds a link to every entry of the game's data folder; the save and
-// its temporary file are written beside them, in the scratch folder.
+// ./data holds a link to every entry of the game's data folder but the save
+// slots; the saves and their temporary files are written beside them, in the
+// scratch folder.
 void Session::makeFolder(const std::string& gameDir) {
     const fs::path source = fs::absolute(fs::path(gameDir) / "data");
     if (!fs::is_directory(source)) throw std::runtime_error("no game data in " + source.string());
@@ -56,7 +57,7 @@ void Session::makeFolder(const std::string& gameDir) {
     fs::create_directory(fs::path(folder_) / "data");
     for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
         const std::string name = entry.path().filename().string();
-        if (name == "tally_old.dat" || name == "tally_old.dat.tmp") continue;
+        if (name.rfind("tally_old.dat", 0) == 0 || name.rfind("tally_slot", 0) == 0) continue;
         fs::create_symlink(entry.path(), fs::path(folder_) / "data" / name);
     }
     previous_ = fs::current_path().string();

@@ -321,9 +321,11 @@ xv_game_with_scale() {
 #   state <Name>       the game state changed (Title, TitleMenu, Walking,
 #                      InMenu, BattleIntro, InBattle, BattleOutro, SavePrompt,
 #                      PartyDead, GameOver, GameOverFade, MapTransition,
-#                      Dialogue, RunningSequence)
+#                      Dialogue, RunningSequence, LoadSlots, SaveSlots)
 #   settled <Name>     its fade has finished (the picture is at full strength)
 #   leader <col> <row> the leader stands on another tile of the map
+#   slot <n>           a slot list opened, or its cursor moved, on slot n
+#   overwrite <n>      the slot list asks "Overwrite?" for slot n
 
 # xv_game_alive <what>: fails the test when the game has ended.
 xv_game_alive() {
@@ -486,13 +488,109 @@ xv_click_title() {
     esac
 }
 
-# xv_load_from_title [game-dir]: starts the game, opens the title menu and
-# loads the saved game; returns once the map stands at full strength.
+# --- The save slots ------------------------------------------------------------
+# Slot 1 is data/tally_old.dat, slots 2 and 3 data/tally_slot2.dat and
+# data/tally_slot3.dat. The slot list's boxes: x 100..540, slot n from
+# y 84 + 92 (n - 1), 70 high; its hint line y 362..384.
+
+# xv_slot_path <game-dir> <n>: the file of slot n.
+xv_slot_path() {
+    case $2 in
+        1) echo "$1/data/tally_old.dat" ;;
+        2 | 3) echo "$1/data/tally_slot$2.dat" ;;
+        *) xv_fail "no save slot $2" ;;
+    esac
+}
+
+# xv_last_slot: the slot the open slot list's cursor is on, as last traced.
+xv_last_slot() { grep '^slot ' "$XV_GAME_OUT" | tail -1 | cut -d' ' -f2; }
+
+# xv_slot_cursor_to <n>: Up or Down in the open slot list until its cursor
+# stands on slot n.
+xv_slot_cursor_to() {
+    local deadline=$((SECONDS + 30)) at moves wait_until
+    while :; do
+        at=$(xv_last_slot)
+        [ "$at" = "$1" ] && return 0
+        xv_game_alive "moving the slot list's cursor to slot $1"
+        [ $SECONDS -lt $deadline ] || xv_fail "the slot list's cursor stays on slot ${at:-none}, not $1"
+        moves=$(grep -c '^slot ' "$XV_GAME_OUT")
+        if [ "${at:-1}" -lt "$1" ]; then xv_hold_key Down; else xv_hold_key Up; fi
+        wait_until=$((SECONDS + 2))
+        while [ "$(grep -c '^slot ' "$XV_GAME_OUT")" -le "$moves" ] && [ $SECONDS -lt $wait_until ]; do sleep 0.05; done
+    done
+}
+
+# xv_slot_damaged <shot> <n>: slot n of the slot list on the screen says "Damaged" (in red).
+xv_slot_damaged() { [ "$(xv_count_colour "$1" 200,0,0 "60x10+110+$((84 + 92 * ($2 - 1) + 29))")" -gt 30 ]; }
+
+# xv_slot_notice <shot>: the slot list's hint line shows a notice (white
+# letters: why a slot cannot be loaded) instead of its yellow keys.
+xv_slot_notice() { [ "$(xv_count_colour "$1" 255,255,255 "420x10+108+368")" -gt 100 ]; }
+
+# xv_choose_load [n]: Load on the standing title menu, then slot n (1 by
+# default) in the slot list: returns once the game has started to load
+# (state Walking, the map still fading in).
+xv_choose_load() {
+    xv_click_title Load
+    xv_wait_state_any 60 LoadSlots
+    xv_slot_cursor_to "${1:-1}"
+    xv_press_until_state Return Walking 60
+}
+
+# xv_save_in_slot <n>: at the save point's "Save Game?" (state SavePrompt), Y
+# opens the slot list, its cursor goes to slot n, Enter chooses it and Y
+# answers "Overwrite?" when the slot holds a file. Returns once the list has
+# closed and the notice ("Saved!" or "Save failed!") stands.
+xv_save_in_slot() {
+    local deadline=$((SECONDS + 60)) asked
+    xv_press_until_state y SaveSlots 30
+    xv_slot_cursor_to "$1"
+    asked=$(xv_lines "overwrite $1")
+    while [ "$(xv_trace_state | cut -d' ' -f2)" = SaveSlots ]; do
+        xv_game_alive "saving in slot $1"
+        [ $SECONDS -lt $deadline ] || xv_fail "slot $1 was never written (last: $(xv_trace_state))"
+        if [ "$(xv_lines "overwrite $1")" -gt "$asked" ]; then xv_hold_key y; else xv_hold_key Return; fi
+        xv_await_state 2 SavePrompt || true
+    done
+}
+
+# xv_save_point_of <area-file>: "col row" of the area's save crystal.
+xv_save_point_of() {
+    /usr/bin/python3 - "$1" <<'PY' || xv_fail "no save point in $1"
+import sys
+from records import read_fields
+fields = read_fields(sys.argv[1])
+at = fields.index(b"SAVE")
+print(int(fields[at + 1]), int(fields[at + 2]))
+PY
+}
+
+# xv_step_onto_crystal: holds Up, Left, Right, then Down (each for up to 3 s)
+# until the save point asks (state SavePrompt); for a leader standing beside
+# a crystal.
+xv_step_onto_crystal() {
+    local key before deadline
+    before=$(xv_lines "state SavePrompt")
+    for key in Up Left Right Down; do
+        deadline=$((SECONDS + 3))
+        xdotool keydown "$key"
+        while [ "$(xv_lines "state SavePrompt")" -le "$before" ] && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+        xdotool keyup "$key"
+        [ "$(xv_lines "state SavePrompt")" -gt "$before" ] && { xv_wait_state SavePrompt 30; return 0; }
+        xv_game_alive "stepping onto the save crystal"
+    done
+    xv_fail "no save prompt beside the crystal (leader at $(xv_leader))"
+}
+
+# xv_load_from_title [game-dir] [slot]: starts the game, opens the title menu
+# and loads the game of the slot (1 by default); returns once the map stands
+# at full strength.
 xv_load_from_title() {
     xv_start_game "${1:-$XV_GAME_DIR}"
     xv_wait_window 60
     xv_open_title_menu
-    xv_click_title Load
+    xv_choose_load "${2:-1}"
     xv_wait_state Walking 60
 }
 

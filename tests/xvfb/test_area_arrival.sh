@@ -41,7 +41,7 @@ arrive() {
     xv_start_game "$game" HOME="$XV_TMP/home-game-$index"
     xv_wait_window 60
     xv_open_title_menu
-    xv_click_title Load
+    xv_choose_load
     # The area's title floats in as the map appears.
     xv_poll 60 "$file: no area title floated in after Load" title_shown
     offset=$(stat -c %s "$raw")

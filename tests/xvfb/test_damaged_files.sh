@@ -1,8 +1,9 @@
 #!/bin/bash
 # Damaged data files in the real game: a saved game cut short at many places,
 # with bytes changed, or with absurd numbers and counts, is loaded from the
-# title menu; the game must show the map, or the title menu again with "The
-# saved game is damaged.", and never change the file. Damaged tables at
+# title menu; the slot list calls it "Damaged" and Enter does not load it, or
+# Enter shows the map, or the title menu again with "The saved game is
+# damaged."; the file never changes. Damaged tables at
 # start-up: the game runs on, or ends with status 1 after printing its message.
 #
 #   bash test_damaged_files.sh <game-dir> <shots-dir>
@@ -52,13 +53,29 @@ lit() { [ "$("$XV_CONVERT" "$1" -alpha off -colorspace gray -scale 1x1\! -format
 damaged_message() { xv_title_message_is "$1" "The saved game is damaged."; }
 title_menus() { grep -cx "settled TitleMenu" "$XV_GAME_OUT"; }
 
-# load_damaged <what> <damaged-copy>: Load on the standing title menu; the
-# game shows the title menu again with "The saved game is damaged." or the
-# map. Sets LOADED=1 when the map came (the game must then be started anew).
+# load_damaged <what> <damaged-copy>: Load on the standing title menu, then
+# Enter on slot 1: the slot list calls it damaged and stays (R then returns
+# to the title menu), or the game shows the title menu again with "The saved
+# game is damaged.", or the map. Sets LOADED=1 when the map came (the game
+# must then be started anew).
 load_damaged() {
     local menus deadline=$((SECONDS + 60))
-    menus=$(title_menus)
     xv_click_title Load
+    xv_wait_state LoadSlots 60
+    xv_shot "$XV_TMP/slots.png"
+    XV_SHOT="$XV_TMP/slots.png"
+    if xv_slot_damaged "$XV_TMP/slots.png" 1; then
+        xv_hold_key Return
+        xv_poll 20 "$1: no notice after Enter on the damaged slot" xv_slot_notice
+        [ "$(xv_trace_state | cut -d' ' -f2)" = LoadSlots ] || xv_fail "$1: Enter on a damaged slot left the list"
+        xv_press_until_state r TitleMenu 30
+        xv_wait_state TitleMenu 30
+        LOADED=0
+        cmp -s "$data/tally_old.dat" "$2" || xv_fail "$1: Load changed the saved game's bytes"
+        return
+    fi
+    menus=$(title_menus)
+    xv_hold_key Return
     until [ "$(xv_trace_state)" = "settled Walking" ] || [ "$(title_menus)" -gt "$menus" ]; do
         xv_game_alive "$1"
         [ $SECONDS -lt $deadline ] || xv_fail "$1: neither the map nor the title menu came back"
@@ -105,7 +122,7 @@ for how in "${save_cases[@]}"; do
     if [ "$LOADED" = 1 ]; then
         xv_note "save damaged by $how: the map"
     else
-        xv_note "save damaged by $how: the title menu says the save is damaged"
+        xv_note "save damaged by $how: the slot list or the title menu says the save is damaged"
     fi
 done
 xv_stop_game

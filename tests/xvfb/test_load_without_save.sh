@@ -1,8 +1,9 @@
 #!/bin/bash
-# Load on a fresh install (no saved game) and with a damaged saved game: the
-# title menu stays, with "No saved game yet." or "The saved game is damaged."
-# on a dark red panel below the buttons; the file is left as it was; New
-# still starts a game afterwards.
+# Load on a fresh install (no saved game): the title menu stays, with "No
+# saved game yet." on a dark red panel below the buttons. With a damaged
+# saved game: the slot list calls slot 1 "Damaged", Enter does not load it, R
+# returns to the title menu; the file is left as it was. New still starts a
+# game afterwards.
 set -u
 source "$(dirname "$0")/lib.sh"
 xv_init "$1" "$2"
@@ -44,16 +45,18 @@ xv_note "no save: message shown ($white text pixels), title menu kept"
 head -c 60 "$game/data/tally_new.dat" >"$game/data/tally_old.dat"
 cp "$game/data/tally_old.dat" "$XV_TMP/damaged.dat"
 xv_click_title Load
-# "The saved game is damaged." is 26 letters: the panel spans x 208..432.
-xv_poll 60 "no damaged-save message on the title menu after Load" menu_with_panel 212
-xv_wait_state TitleMenu 60
-xv_shot "$XV_SHOTS/title_damaged_save.png"
-menu_with_panel "$XV_SHOTS/title_damaged_save.png" 212 || xv_fail "the damaged-save message or the menu is gone"
-xv_title_message_is "$XV_SHOTS/title_damaged_save.png" "The saved game is damaged." ||
-    xv_fail "the panel does not hold 'The saved game is damaged.'"
+xv_wait_state LoadSlots 60
+slot_one_damaged() { xv_slot_damaged "$1" 1; }
+xv_poll 60 "the slot list does not call the cut save damaged" slot_one_damaged
+cp "$XV_SHOT" "$XV_SHOTS/slots_damaged_save.png"
+xv_hold_key Return
+xv_poll 30 "no notice after Enter on the damaged save" xv_slot_notice
+[ "$(xv_trace_state | cut -d' ' -f2)" = LoadSlots ] || xv_fail "Enter on a damaged save left the slot list"
+xv_press_until_state r TitleMenu 30
+xv_poll 30 "R did not bring the title menu back" title_menu_shown
 xv_game_alive "Load of a damaged save"
 cmp -s "$game/data/tally_old.dat" "$XV_TMP/damaged.dat" || xv_fail "Load changed the damaged file"
-xv_note "damaged save: message shown, file untouched"
+xv_note "damaged save: 'Damaged' in the slot list, not loaded, file untouched"
 
 # --- New still starts a game ------------------------------------------------
 xv_click_title New

@@ -3,8 +3,8 @@
 #  - bad graphics modes and scales: the message, then a 640 x 480 window;
 #  - SIGTERM, SIGINT and SIGHUP end the game through its own Quit, status 0,
 #    never an abort (also the end of every other case here);
-#  - a save that cannot be read: the title menu says so, as a player who is
-#    not allowed to read it;
+#  - a save that cannot be read, as a player who is not allowed to read it:
+#    Load's slot list calls it damaged and never loads it;
 #  - at a save crystal on a full disk (a 1 MB tmpfs mounted here; status 77
 #    when it cannot be mounted) and on a write-protected save: "Save failed!"
 #    and the old save byte for byte; with room again: "Saved!".
@@ -93,12 +93,16 @@ xv_start_game "$game"
 xv_wait_window 60
 xv_open_title_menu
 xv_click_title Load
-unreadable_message() { xv_title_message_is "$1" "The saved game cannot be read."; }
-xv_poll 30 "no 'The saved game cannot be read.' after Load of an unreadable save" unreadable_message
-cp "$XV_SHOT" "$XV_SHOTS/title_unreadable_save.png"
+xv_wait_state LoadSlots 60
+slot_one_damaged() { xv_slot_damaged "$1" 1; }
+xv_poll 30 "the slot list does not call the unreadable save damaged" slot_one_damaged
+cp "$XV_SHOT" "$XV_SHOTS/slots_unreadable_save.png"
+xv_hold_key Return
+xv_poll 30 "no notice after Enter on the unreadable save" xv_slot_notice
+[ "$(xv_trace_state | cut -d' ' -f2)" = LoadSlots ] || xv_fail "Enter on an unreadable save left the slot list"
 quit_by TERM started
 XV_PROGRAM=./Frostmoot06
-xv_note "an unreadable save: 'The saved game cannot be read.' on the title menu"
+xv_note "an unreadable save: 'Damaged' in the slot list, and Enter does not load it"
 
 # --- at a save crystal: a full disk, a write-protected save ------------------------
 # The data folder lies on the full tmpfs, its files links to the game's; the
@@ -153,8 +157,8 @@ step_onto_crystal() { hold_until_prompt Up || hold_until_prompt Left || xv_fail 
 # answer_yes_and_wait <what> <r,g,b> <WxH+X+Y>: Y, then the notice's colour.
 answer_yes_and_wait() {
     notice() { [ "$(xv_count_colour "$1" "$2" "$3")" -ge 20 ]; }
-    xv_hold_key y 0.3
-    xv_poll 30 "no \"$1\" after Y" notice "$2" "$3"
+    xv_save_in_slot 1
+    xv_poll 30 "no \"$1\" after saving in slot 1" notice "$2" "$3"
     cp "$XV_SHOT" "$XV_SHOTS/save_$4.png"
 }
 FAILED_RED=200,0,0 FAILED_AREA=100x10+270+109

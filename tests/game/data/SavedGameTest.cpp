@@ -161,15 +161,18 @@ TEST_F(SavedGameTest, SpeedSurvivesAsWholeHundredths) {
 
 TEST_F(SavedGameTest, CarriedItemsAreWrittenListByList) {
     setUpParty();
-    const std::string bytes = savedGameBytes();
+    const std::string bytes = savedGameBytes(1700000000);
     const std::string items = fieldRecord(Plain, "ITEMS") + fieldRecord(Plain, "3") +
                               fieldRecord(Plain, "3") + fieldRecord(Plain, "3") + fieldRecord(Plain, "10");
-    // The story's sections and the quick slots (three a member, all empty)
-    // follow the last id (older readers skip them).
+    // The story's sections, the quick slots (three a member, all empty), the
+    // play time and the date follow the last id (older readers skip them).
     std::string story = fieldRecord(Plain, "STORY") + fieldRecord(Plain, "0") + fieldRecord(Plain, "CHESTS") +
                         fieldRecord(Plain, "0") + fieldRecord(Plain, "SCENES") + fieldRecord(Plain, "0") +
                         fieldRecord(Plain, "QUICK") + fieldRecord(Plain, "9");
     for (int slot = 0; slot < 9; ++slot) story += fieldRecord(Plain, "0");
+    // Then the play time (none yet) and the moment saved.
+    story += fieldRecord(Plain, "PLAYTIME") + fieldRecord(Plain, "0") + fieldRecord(Plain, "SAVED") +
+             fieldRecord(Plain, "1700000000");
     ASSERT_GE(bytes.size(), items.size() + story.size());
     EXPECT_EQ(items + story, bytes.substr(bytes.size() - items.size() - story.size()));
     const std::string battle = fieldRecord(Plain, "BATTLE") + fieldRecord(Plain, "0");
@@ -434,6 +437,8 @@ TEST_F(SavedGameTest, AHandMadeRecordReadsEveryFieldInItsPlace) {
     r.text("CHESTS").number(2).number(4).number(9);
     r.text("SCENES").number(1).text("./data/areas/cave1.dat#0").number(1);
     r.text("QUICK").number(3).number(3).number(0).number(10);
+    r.text("PLAYTIME").number(4000);
+    r.text("SAVED").number(1700000000);
     r.write("./data/tally_old.dat");
     endGame();
     ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
@@ -469,7 +474,9 @@ TEST_F(SavedGameTest, AHandMadeRecordReadsEveryFieldInItsPlace) {
     EXPECT_EQ(6, col);
     EXPECT_EQ(8, row);
 
-    EXPECT_EQ(fileBytes("./data/tally_old.dat"), savedGameBytes()) << "written back field for field";
+    EXPECT_EQ(4000, game.playSeconds);
+
+    EXPECT_EQ(fileBytes("./data/tally_old.dat"), savedGameBytes(1700000000)) << "written back field for field";
 }
 
 // Files without the story's sections (saves from before they existed, the

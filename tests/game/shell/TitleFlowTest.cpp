@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "game/data/SaveSlots.h"
+#include "game/menu/SlotList.h"
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/FrameLoop.h"
@@ -86,6 +88,15 @@ protected:
     }
     // Back to the title menu's condition after a game was started.
     void endGame() { endSession(); }
+    // Enter on the slot list that Load opened (on slot 1), then the fade-out
+    // and the game's start.
+    void loadFromSlotList() {
+        ASSERT_EQ(LoadSlots, game.state);
+        key[KEY_ENTER] = 1;
+        tick();
+        key[KEY_ENTER] = 0;
+        tick(110);
+    }
     // The title menu at full strength with no choice made.
     void enterTitleMenu() {
         game.state = TitleMenu;
@@ -184,6 +195,7 @@ TEST_F(TitleFlowTest, TwoButtonsPressedInOneTickChooseTheFirstInOrder) {
     EXPECT_EQ(1, game.titleChoice);
     tick(110);
     EXPECT_FALSE(game.quitRequested);
+    loadFromSlotList();
     EXPECT_EQ(Walking, game.state) << "the saved game was loaded";
     endGame();
 }
@@ -231,6 +243,7 @@ TEST_F(TitleFlowTest, NewAndLoadStartTheGameFromTheirFiles) {
         tick();
         mouse_b = 0;
         tick(110);
+        if (c.choice == 1) loadFromSlotList();
         EXPECT_EQ(Walking, game.state) << c.choice;
         EXPECT_FALSE(game.quitRequested);
         EXPECT_EQ(-1, game.titleChoice);
@@ -243,6 +256,24 @@ TEST_F(TitleFlowTest, NewAndLoadStartTheGameFromTheirFiles) {
     }
 }
 
+std::string fileText(const char* path) {
+    std::string text;
+    if (FILE* file = std::fopen(path, "rb")) {
+        char chunk[4096];
+        size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+        std::fclose(file);
+    }
+    return text;
+}
+
+void writeText(const char* path, const std::string& text) {
+    if (FILE* file = std::fopen(path, "wb")) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+}
+
 // Counts pixels of one colour in a rectangle.
 int countColour(BITMAP* bitmap, int x0, int y0, int x1, int y1, int colour) {
     int count = 0;
@@ -252,40 +283,44 @@ int countColour(BITMAP* bitmap, int x0, int y0, int x1, int y1, int colour) {
     return count;
 }
 
-// Load with no saved game, or a damaged one, keeps the title menu up with a
+// Load with no saved game, or with one that cannot start a game once chosen
+// in the slot list (its area is no map area), keeps the title menu up with a
 // message on a dark red panel below the buttons; New starts a game after it
 // and the message goes.
 TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     worldfiles::GameFolder folder;
     worldfiles::writeStartingGame();
-    std::remove("./data/tally_old.dat");
-    // A cut save ends after its first field; an unreadable one is a folder.
-    enum SaveKind { NoSave, CutSave, UnreadableSave };
+    const std::string saved = fileText("./data/tally_old.dat");
+    // The same save naming the new-game file as its area: whole, but no area.
+    const std::string noArea = worldfiles::Records().text("./data/tally_new.dat").bytes() +
+                               saved.substr(worldfiles::Records().text("./data/areas/start.dat").bytes().size());
     const struct {
         const char* what;
-        SaveKind save;
+        bool save;
         const char* message;
         int panelLeft;      // 320 - (8 x letters / 2 + 8)
     } cases[] = {
-        {"no save", NoSave, "No saved game yet.", 240},
-        {"damaged save", CutSave, "The saved game is damaged.", 208},
-        {"unreadable save", UnreadableSave, "The saved game cannot be read.", 192},
+        {"no save", false, "No saved game yet.", 240},
+        {"a save whose area does not load", true, "The saved game is damaged.", 208},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::remove("./data/tally_old.dat");
-        if (c.save == CutSave) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
-        if (c.save == UnreadableSave) mkdir("./data/tally_old.dat", 0755);
+        if (c.save) writeText("./data/tally_old.dat", noArea);
         enterTitleMenu();
         pointAt(1);
         tick();
         mouse_b = 0;
         tick(110);
+        if (c.save) loadFromSlotList();
         EXPECT_EQ(TitleMenu, game.state);
         EXPECT_FALSE(game.quitRequested);
         EXPECT_EQ(c.message, game.titleMessage);
         EXPECT_EQ(nullptr, game.mapArea);
         EXPECT_TRUE(!game.party || game.party->memberCount() == 0);
+        if (c.save) {
+            EXPECT_EQ(noArea, fileText("./data/tally_old.dat")) << "the file is untouched";
+        }
         tick(110);
         drawFrame();
         EXPECT_EQ(pack(139, 0, 0), getpixel(buffer, c.panelLeft + 2, 366));
@@ -298,11 +333,51 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     pointAt(0);  // New
     tick();
     EXPECT_EQ("", game.titleMessage) << "a new choice clears the message";
-    rmdir("./data/tally_old.dat");
     mouse_b = 0;
     tick(110);
     EXPECT_EQ(Walking, game.state);
     endGame();
+}
+
+// A save cut short or one that cannot be read opens the slot list, which
+// calls it damaged and never loads it; Back returns to the title menu at
+// once, and the file is as it was.
+TEST_F(TitleFlowTest, ADamagedSaveIsListedButNeverLoads) {
+    worldfiles::GameFolder folder;
+    worldfiles::writeStartingGame();
+    enum SaveKind { CutSave, UnreadableSave };
+    for (SaveKind kind : {CutSave, UnreadableSave}) {
+        SCOPED_TRACE(kind == CutSave ? "cut save" : "unreadable save");
+        std::remove("./data/tally_old.dat");
+        if (kind == CutSave) worldfiles::Records().text("./data/areas/start.dat").write("./data/tally_old.dat");
+        if (kind == UnreadableSave) {
+            ASSERT_EQ(0, mkdir("./data/tally_old.dat", 0755));
+        }
+        const std::string before = kind == CutSave ? fileText("./data/tally_old.dat") : "";
+        enterTitleMenu();
+        pointAt(1);
+        tick();
+        mouse_b = 0;
+        tick(110);
+        ASSERT_EQ(LoadSlots, game.state);
+        ASSERT_NE(nullptr, game.slotList);
+        EXPECT_EQ(SlotSummary::State::Damaged, game.slotList->summary(1).state);
+        key[KEY_ENTER] = 1;
+        tick();
+        key[KEY_ENTER] = 0;
+        tick(110);
+        EXPECT_EQ(LoadSlots, game.state) << "a damaged slot never loads";
+        EXPECT_EQ(nullptr, game.mapArea);
+        key[KEY_R] = 1;
+        tick();
+        key[KEY_R] = 0;
+        EXPECT_EQ(TitleMenu, game.state);
+        EXPECT_EQ(nullptr, game.slotList);
+        if (kind == CutSave) {
+            EXPECT_EQ(before, fileText("./data/tally_old.dat"));
+        }
+        rmdir("./data/tally_old.dat");
+    }
 }
 
 TEST_F(TitleFlowTest, TitleScreenIsGreyWithSnowLogoAndDescription) {

@@ -52,7 +52,8 @@ TEST_F(MapDrawingTest, LeaderIsDrawnOnlyWhileWalkingOrTalking) {
         int state;
         bool shown;
     } cases[] = {{Walking, true},      {MapTransition, true}, {Dialogue, true}, {RunningSequence, true},
-                 {InMenu, false},      {SavePrompt, false},   {BattleIntro, false}};
+                 {InMenu, false},      {SavePrompt, false},   {SaveSlots, false},
+                 {BattleIntro, false}};
     MapArea& area = enter(40, 30, Records());
     area.placeLeader(10, 10);
     for (const Case& c : cases) {

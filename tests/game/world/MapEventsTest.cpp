@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/menu/GameMenu.h"
+#include "game/menu/SavePromptScreen.h"
 #include "game/shell/FrameLoop.h"
 #include "support/MapAreaFixture.h"
 #include "game/world/MapPerson.h"
@@ -153,12 +154,13 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
         const char* what;
         int state;
         MenuMode mode;
-        int stateAfter;  // what the screen itself makes of Enter
+        bool savedNotice;  // the save point shows "Saved!"
+        int stateAfter;    // what the screen itself makes of Enter
     } screens[] = {
-        {"save prompt", SavePrompt, MainMenu, SavePrompt},
-        {"Saved! notice", SavePrompt, Saved, Walking},
-        {"game over", GameOver, MainMenu, GameOverFade},
-        {"shop just opened", Walking, ShopMenu, InMenu},
+        {"save prompt", SavePrompt, MainMenu, false, SavePrompt},
+        {"Saved! notice", SavePrompt, MainMenu, true, Walking},
+        {"game over", GameOver, MainMenu, false, GameOverFade},
+        {"shop just opened", Walking, ShopMenu, false, InMenu},
     };
     for (Reach reach : {PersonInReach, ChestInReach}) {
         for (const Screen& screen : screens) {
@@ -179,6 +181,8 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             area.placeLeader(10, 9);
             game.gameMenu = std::make_unique<GameMenu>(game.party.get());
             GameMenu* menu = game.gameMenu.get();
+            game.savePrompt = std::make_unique<SavePromptScreen>();
+            if (screen.savedNotice) game.savePrompt->showNotice(true);
             if (!shop) menu->mode = screen.mode;
             game.state = screen.state;
             game.fadeAlpha = 255;
@@ -200,6 +204,7 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
                 EXPECT_EQ(MainMenu, menu->mode) << "the menu is left ready for the next visit";
             }
             game.gameMenu.reset();
+            game.savePrompt.reset();
             game.mapArea.reset();
         }
     }
