@@ -7,6 +7,7 @@
 #include "game/battle/BattleMusic.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
+#include "game/menu/OptionsScreen.h"
 #include "game/party/Party.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Config.h"
@@ -143,7 +144,7 @@ void updateInBattle() {
 
 void updateAreaTitle() {
     FloatingText* title = game.areaTitle.get();
-    if (!title || game.state == InMenu || game.state == SavePrompt) return;
+    if (!title || game.state == InMenu || game.state == SavePrompt || game.state == Options) return;
     title->update();
     if (std::abs(tickCounter - game.areaTitleTick) > areaTitleTicks) {
         // Cleared so that every later tick starts the fade again, which changes nothing.
@@ -216,6 +217,7 @@ void drawStatePicture() {
     switch (game.state) {
         case Title: drawTitle(buffer); break;
         case TitleMenu: drawTitleMenu(buffer); break;
+        case Options: drawOptions(buffer); break;
         case Walking:
         case MapTransition: drawMapArea(buffer); break;
         case BattleIntro: crossFade(buffer, game.fadeBuffer); break;
@@ -255,7 +257,8 @@ bool tutorialOnScreen() {
 }
 
 void drawAreaTitle() {
-    if (game.areaTitle && game.state != InMenu && game.state != SavePrompt && !tutorialOnScreen())
+    if (game.areaTitle && game.state != InMenu && game.state != SavePrompt && game.state != Options &&
+        !tutorialOnScreen())
         game.areaTitle->draw(buffer);
 }
 
@@ -276,6 +279,7 @@ void update() {
     if (game.state == PartyDead) updatePartyDead();
     if (game.state == GameOverFade) updateGameOverFade();
     if (game.state == InBattle) updateInBattle();
+    if (game.state == Options) updateOptions();
     stepFade();
     updateAreaTitle();
     turnDarkenedPicture();

@@ -15,7 +15,8 @@ enum GameState {
     MapTransition = 11,
     TitleMenu = 12,
     Dialogue = 14,
-    RunningSequence = 15
+    RunningSequence = 15,
+    Options = 16  // over the title menu or the in-game menu, which it returns to
 };
 
 // Direction of the screen fade; fadeAlpha steps by 5 every second tick.
