@@ -258,13 +258,12 @@ bool switchScreen(const Config& wanted) {
     const int previousScale = windowScale;
     // The mouse pointer is drawn on the screen that is about to go.
     show_mouse(nullptr);
-    bool shown = setScreenMode(wanted, scaleForScreen(wanted));
-    if (shown) shownCard = wanted.card;
-    else if (!setScreenMode(previous, previousScale)) {
+    const bool shown = setScreenMode(wanted, scaleForScreen(wanted));
+    if (!shown && !setScreenMode(previous, previousScale))
         fail("ERROR:  Failure to set the video mode back!  Terminating program.\n", true);
-    }
     freeScaledPicture();
     finishScreen();
+    if (shown) shownCard = wanted.card;
     show_mouse(screen);
     return shown;
 }

@@ -82,18 +82,19 @@ walked() {
         xv_await_walked_still
     done
 }
-# Down first: the new game's leader stands with a wall close above.
+# Down first: straight left or up from the new game's start crosses the
+# save crystal, whose question would stop the walk.
 start_row=$(row)
 walked x down
 [ "$(row)" -gt "$start_row" ] || xv_fail "X walked the leader from row $start_row to row $(row), not down"
-below=$(row)
-walked w up
-[ "$(row)" -lt "$below" ] || xv_fail "W walked the leader from row $below to row $(row), not up"
 start_col=$(col)
 walked z left
 [ "$(col)" -lt "$start_col" ] || xv_fail "Z walked the leader from column $start_col to $(col), not left"
 left_col=$(col)
 walked c right
 [ "$(col)" -gt "$left_col" ] || xv_fail "C walked the leader from column $left_col to $(col), not right"
+below=$(row)
+walked w up
+[ "$(row)" -lt "$below" ] || xv_fail "W walked the leader from row $below to row $(row), not up"
 xv_note "after a restart X, W, Z and C walked the leader down, up, left and right (now at $(xv_leader))"
 echo "PASS: test_options"
