@@ -34,6 +34,7 @@ void GameMenu::drawListPanel(BITMAP* bitmap, int x0, int y0) {
         drawHotkeyLabel(bitmap, "Party Leader", x0 + 5, y0 + 25);
         drawHotkeyLabel(bitmap, "Return to Game", x0 + 5, y0 + 35);
         drawHotkeyLabel(bitmap, "Quit Game", x0 + 5, y0 + 45);
+        drawHotkeyLabel(bitmap, "Options", x0 + 5, y0 + 55);
         drawShadowText(bitmap, "Main Menu", colour::yellow, x0 + 5, y0 - 10);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/data/Item.h"
+#include "game/menu/OptionsScreen.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
@@ -75,6 +76,10 @@ void GameMenu::handleMainMenu() {
     if (backKey(Action::Quit)) {
         tookBackKey(Action::Quit);
         mode = QuitPrompt;
+        return;
+    }
+    if (input.held(Action::Options)) {
+        openOptions(InMenu);
         return;
     }
     if (input.held(Action::Lead) && shownCharacter && !shownCharacter->isDown()) {

@@ -29,8 +29,9 @@ enum class Action {
     Buy,
     Sell,
     FreeLevel,    // L: a testing aid, only with [debug] keys = TRUE
+    Options,      // O: the options from the in-game menu
 };
 
-constexpr int actionCount = static_cast<int>(Action::FreeLevel) + 1;
+constexpr int actionCount = static_cast<int>(Action::Options) + 1;
 
 constexpr int actionIndex(Action action) { return static_cast<int>(action); }

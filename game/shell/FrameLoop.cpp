@@ -8,6 +8,7 @@
 #include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
 #include "game/menu/SavePromptScreen.h"
+#include "game/menu/OptionsScreen.h"
 #include "game/party/Party.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Config.h"
@@ -159,7 +160,8 @@ void updateInBattle() {
 
 void updateAreaTitle() {
     FloatingText* title = game.areaTitle.get();
-    if (!title || game.state == InMenu || game.state == SavePrompt || game.state == SaveSlots) return;
+    if (!title || game.state == InMenu || game.state == SavePrompt || game.state == SaveSlots ||
+        game.state == Options) return;
     title->update();
     if (std::abs(tickCounter - game.areaTitleTick) > areaTitleTicks) {
         // Cleared so that every later tick starts the fade again, which changes nothing.
@@ -233,6 +235,7 @@ void drawStatePicture() {
         case Title: drawTitle(buffer); break;
         case TitleMenu: drawTitleMenu(buffer); break;
         case LoadSlots: drawLoadSlots(buffer); break;
+        case Options: drawOptions(buffer); break;
         case Walking:
         case MapTransition: drawMapArea(buffer); break;
         case BattleIntro: crossFade(buffer, game.fadeBuffer); break;
@@ -277,6 +280,7 @@ bool tutorialOnScreen() {
 
 void drawAreaTitle() {
     if (game.areaTitle && game.state != InMenu && game.state != SavePrompt && game.state != SaveSlots &&
+        game.state != Options &&
         !tutorialOnScreen())
         game.areaTitle->draw(buffer);
 }
@@ -301,6 +305,7 @@ void update() {
     if (game.state == PartyDead) updatePartyDead();
     if (game.state == GameOverFade) updateGameOverFade();
     if (game.state == InBattle) updateInBattle();
+    if (game.state == Options) updateOptions();
     stepFade();
     updateAreaTitle();
     turnDarkenedPicture();

@@ -44,7 +44,7 @@ struct Game {
     int pendingCol = 0, pendingRow = 0;
     char pendingFile[52] = {};
     BITMAP* titleImage = nullptr;
-    std::unique_ptr<TitleButton> titleButtons[3];
+    std::unique_ptr<TitleButton> titleButtons[4];
     BITMAP* eventLogo = nullptr;
     std::unique_ptr<ParticleField> snow;
     std::unique_ptr<FloatingText> description;

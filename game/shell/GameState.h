@@ -16,6 +16,7 @@ enum GameState {
     TitleMenu = 12,
     Dialogue = 14,
     RunningSequence = 15,
+    Options = 16,  // over the title menu or the in-game menu, which it returns to
     LoadSlots = 17,  // the title's Load: the slot list over the title picture
     SaveSlots = 18   // the save point's Yes: the slot list over the map
 };

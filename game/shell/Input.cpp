@@ -28,6 +28,14 @@ bool Input::held(Action action) const {
     return padDirection(pad, action);
 }
 
+bool Input::heldAsShipped(Action action) const {
+    for (int slot = 0; slot < keysPerAction; ++slot) {
+        const int scancode = actionInfo(action).keys[slot];
+        if (scancode > 0 && scancode < KEY_MAX && key[scancode]) return true;
+    }
+    return false;
+}
+
 bool Input::anyKeyHeld() const { return firstKeyHeld() != 0; }
 
 int Input::firstKeyHeld() const {

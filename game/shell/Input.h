@@ -20,6 +20,10 @@ public:
 
     // A key or button standing for the action is down now.
     bool held(Action action) const;
+    // One of the keys the game ships with for the action is down, whatever
+    // the bindings say: the options screen answers these too, so that no
+    // binding can lock a player out of the screen that changes bindings.
+    bool heldAsShipped(Action action) const;
     // Some key is down: the title screen's "press any key"-like waits.
     bool anyKeyHeld() const;
     // The first key down now (0 for none), for choosing a new binding.

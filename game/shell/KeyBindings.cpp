@@ -6,13 +6,15 @@
 #include <sstream>
 
 #include "game/shell/KeyNames.h"
+#include "game/shell/SettingsFile.h"
 
 namespace {
 
 constexpr unsigned walking = MapScreen | MenuScreen | ShopScreen | BattleScreen;
 
 // Gamepad buttons 0-7: Enter; back and "no"; the four battle commands A, S,
-// D, T; E; the menu and "yes". A button serves one action per screen.
+// D, T (the first also the menu's options); E; the menu and "yes". A button
+// serves one action per screen.
 const ActionInfo actionTable[actionCount] = {
     {Action::Up, "up", "Up", walking, {KEY_UP, 0}, noButton},
     {Action::Down, "down", "Down", walking | PageScreen, {KEY_DOWN, 0}, noButton},
@@ -41,6 +43,7 @@ const ActionInfo actionTable[actionCount] = {
     {Action::Buy, "buy", "Buy", ShopScreen, {KEY_B, 0}, noButton},
     {Action::Sell, "sell", "Sell", ShopScreen, {KEY_S, 0}, 3},
     {Action::FreeLevel, "free_level", "Free level", MenuScreen, {KEY_L, 0}, noButton},
+    {Action::Options, "options", "Options", MenuScreen, {KEY_O, 0}, 2},
 };
 
 bool shareScreen(Action a, Action b) { return (actionInfo(a).screens & actionInfo(b).screens) != 0; }
@@ -141,10 +144,13 @@ void KeyBindings::read() {
     }
 }
 
-void KeyBindings::write() const {
-    for (const ActionInfo& info : actionTable) {
-        set_config_string("keys", info.name, keysText(info.action).c_str());
-        const int pad = button(info.action);
-        set_config_string("gamepad", info.name, pad == noButton ? "none" : std::to_string(pad).c_str());
-    }
+void KeyBindings::write(SettingsFile& file, Action action) const {
+    const ActionInfo& info = actionInfo(action);
+    file.set("keys", info.name, keysText(action));
+    const int pad = button(action);
+    file.set("gamepad", info.name, pad == noButton ? "none" : std::to_string(pad));
+}
+
+void KeyBindings::write(SettingsFile& file) const {
+    for (const ActionInfo& info : actionTable) write(file, info.action);
 }

@@ -4,6 +4,8 @@
 
 #include "game/shell/Action.h"
 
+class SettingsFile;
+
 // The screens an action acts on. Two actions that share a screen may not
 // share a key or a button: one press would mean two things.
 enum ActionScreen : unsigned {
@@ -57,7 +59,10 @@ public:
     // [gamepad] (button numbers, "none") from the current Allegro config;
     // a missing or unknown value keeps the default.
     void read();
-    void write() const;
+    // The same lines for one action, or for every action, into the file
+    // (which keeps the rest of its lines; the caller saves it).
+    void write(SettingsFile& file, Action action) const;
+    void write(SettingsFile& file) const;
     // "ESC", "R ESC", or "" for no key: as config.ini holds them.
     std::string keysText(Action action) const;
 

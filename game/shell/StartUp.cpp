@@ -90,6 +90,12 @@ void useSafestMode(Config& config) {
     config.colourDepth = 32;
 }
 
+void finishScreen() {
+    set_window_title(windowTitle);
+    LOCK_FUNCTION(onCloseButton);
+    set_close_button_callback(onCloseButton);
+}
+
 void openScreen(Config& config) {
     int scale = scaleForScreen(config);
     // A window too large for the display falls back to the picture's own
@@ -100,10 +106,11 @@ void openScreen(Config& config) {
         opened = setScreenMode(config, 1);
     }
     if (!opened) fail("ERROR:  Failure to init video mode!  Terminating program.\n", true);
-    set_window_title(windowTitle);
-    LOCK_FUNCTION(onCloseButton);
-    set_close_button_callback(onCloseButton);
+    finishScreen();
 }
+
+// The mode shown now: the card is the one the game last opened.
+int shownCard = GFX_AUTODETECT_WINDOWED;
 
 void installInput() {
     if (install_timer() != 0) fail("ERROR:  Failed to install timer.  Terminating program.\n", true);
@@ -184,6 +191,7 @@ void startUp() {
     readConfig(*game.config);
     input.bindings = game.config->keys;
     openScreen(*game.config);
+    shownCard = game.config->card;
     const Config& config = *game.config;
     installInput();
     setOldTextBackground();
@@ -242,6 +250,22 @@ void freeResources() {
     freeMusic(game.music);
     game.music = nullptr;
     freeTables();  // monster groups, monster types, items
+}
+
+bool switchScreen(const Config& wanted) {
+    Config previous = *game.config;
+    previous.card = shownCard;
+    const int previousScale = windowScale;
+    // The mouse pointer is drawn on the screen that is about to go.
+    show_mouse(nullptr);
+    const bool shown = setScreenMode(wanted, scaleForScreen(wanted));
+    if (!shown && !setScreenMode(previous, previousScale))
+        fail("ERROR:  Failure to set the video mode back!  Terminating program.\n", true);
+    freeScaledPicture();
+    finishScreen();
+    if (shown) shownCard = wanted.card;
+    show_mouse(screen);
+    return shown;
 }
 
 void shutDown() {

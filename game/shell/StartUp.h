@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+struct Config;
+
 // Brings Allegro up (configuration, graphics mode, timers, input, sound,
 // off-screen buffer); every fatal failure ends the program with a message.
 void startUp();
@@ -13,6 +15,11 @@ void loadResources();
 // order, and the music; the frame loop calls it last.
 void freeResources();
 void shutDown();
+
+// Shows the window or full screen (card and scale) that the record asks for
+// while the game runs; the picture's size and depth stay. False when the
+// display refuses it: the mode shown before is set again.
+bool switchScreen(const Config& wanted);
 
 // The translucency table, installed as Allegro's color_map (only an 8-bit
 // screen consults it).

@@ -42,6 +42,7 @@ const char* gameStateName(int state) {
         case TitleMenu: return "TitleMenu";
         case Dialogue: return "Dialogue";
         case RunningSequence: return "RunningSequence";
+        case Options: return "Options";
         case LoadSlots: return "LoadSlots";
         case SaveSlots: return "SaveSlots";
         default: return "Unknown";

@@ -7,6 +7,7 @@
 #include "game/data/SaveSlots.h"
 #include "game/data/SavedGame.h"
 #include "game/menu/MenuBox.h"
+#include "game/menu/OptionsScreen.h"
 #include "game/menu/SlotList.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
@@ -25,13 +26,14 @@ const char* const creditLine = "Frostmoot06: Ambergate " FM_VERSION "  -  made b
 
 namespace {
 
-// The top of the message panel, below the Quit button.
-const int titleMessageTop = 362;
+// The top of the message panel, below the Options button.
+const int titleMessageTop = 402;
 
 // The title screen leaves by itself after this many ticks without Enter.
 const int idleTicks = 1200;
 
-enum TitleChoice { NoChoice = -1, NewGame = 0, LoadGame = 1, QuitGame = 2 };
+enum TitleChoice { NoChoice = -1, NewGame = 0, LoadGame = 1, QuitGame = 2, OpenOptions = 3 };
+const int titleButtonCount = 4;
 
 const char* const noSavedGame = "No saved game yet.";
 const char* const damagedSavedGame = "The saved game is damaged.";
@@ -127,9 +129,9 @@ void makeTitleEffects() {
 }
 
 void makeTitleButtons() {
-    const char* labels[3] = {"New", "Load", "Quit"};
-    const int colours[3] = {pack(139, 0, 0), pack(0, 100, 0), pack(0, 0, 139)};
-    for (int i = 0; i < 3; ++i) {
+    const char* labels[titleButtonCount] = {"New", "Load", "Quit", "Options"};
+    const int colours[titleButtonCount] = {pack(139, 0, 0), pack(0, 100, 0), pack(0, 0, 139), pack(47, 79, 79)};
+    for (int i = 0; i < titleButtonCount; ++i) {
         game.titleButtons[i] = std::make_unique<TitleButton>();
         game.titleButtons[i]->init(270, 240 + 40 * i, 100, 30, colours[i], labels[i]);
     }
@@ -148,15 +150,20 @@ void updateTitle() {
 }
 
 void updateTitleMenu() {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < titleButtonCount; ++i) {
         TitleButton* button = game.titleButtons[i].get();
         button->hitTest();
         // A press during the fade-out of an earlier choice changes nothing.
-        if (game.titleChoice == NoChoice && button->pressed) {
-            game.fadeDirection = FadeOut;
-            game.titleChoice = i;
-            game.titleMessage.clear();
+        if (game.titleChoice != NoChoice || !button->pressed) continue;
+        // The options come up over the menu at once: nothing to fade out of.
+        if (i == OpenOptions) {
+            button->pressed = false;
+            openOptions(TitleMenu);
+            return;
         }
+        game.fadeDirection = FadeOut;
+        game.titleChoice = i;
+        game.titleMessage.clear();
     }
     if (fadeOutFinished()) carryOutChoice();
 }

@@ -4,7 +4,7 @@
 
 // The two screens before a game: the title screen (grey, falling snow, the
 // logo and the floating description) and the title menu (background picture,
-// the buttons New, Load and Quit, and the credit line).
+// the buttons New, Load, Quit and Options, and the credit line).
 
 // The one-line description that floats in on the title screen.
 extern const char* const titleDescription;
@@ -13,7 +13,7 @@ extern const char* const creditLine;
 
 // The snow and the floating description (the logo and background are pictures).
 void makeTitleEffects();
-// The three title buttons New, Load and Quit; no choice made yet.
+// The four title buttons New, Load, Quit and Options; no choice made yet.
 void makeTitleButtons();
 
 // One tick of the title screen: leave it on Enter or after 1200 idle ticks.

@@ -478,12 +478,13 @@ xv_open_title_menu() {
     xv_wait_state TitleMenu 30
 }
 
-# xv_click_title <New|Load|Quit>: a press on a title-menu button.
+# xv_click_title <New|Load|Quit|Options>: a press on a title-menu button.
 xv_click_title() {
     case $1 in
         New) xv_click 320 255 ;;
         Load) xv_click 320 295 ;;
         Quit) xv_click 320 335 ;;
+        Options) xv_click 320 375 ;;
         *) xv_fail "no title button $1" ;;
     esac
 }
@@ -710,7 +711,7 @@ xv_save_at() {
 # xv_title_message_width <shot>: the width of the title menu's message panel
 # (dark red, white frame, one line of 8-pixel letters centred below the
 # buttons), or 0 when none is shown. A message of n letters gives 8 n + 15.
-xv_title_message_width() { xv_count_colour "$1" 139,0,0 640x1+0+363; }
+xv_title_message_width() { xv_count_colour "$1" 139,0,0 640x1+0+403; }
 
 # xv_title_message_is <shot> <text>: the panel has the width of that text and
 # white letters in it.
@@ -718,7 +719,64 @@ xv_title_message_is() {
     local want=$((8 * ${#2} + 15)) got
     got=$(xv_title_message_width "$1")
     [ $((got - want)) -ge -2 ] && [ $((got - want)) -le 2 ] &&
-        [ "$(xv_count_colour "$1" 255,255,255 "$((8 * ${#2}))x8+$((320 - 4 * ${#2}))+367")" -gt $((3 * ${#2})) ]
+        [ "$(xv_count_colour "$1" 255,255,255 "$((8 * ${#2}))x8+$((320 - 4 * ${#2}))+407")" -gt $((3 * ${#2})) ]
+}
+
+# --- The options ---------------------------------------------------------------
+# The key list's box on 640 x 480: rows of 11 pixels from y 80, the key
+# column at x 270, the cursor's blue bar from x 71 to 569.
+
+# xv_options_key_row_y <row>: the top of a key list row's letters.
+xv_options_key_row_y() { echo $((80 + 11 * $1)); }
+
+# xv_options_cursor_row <shot>: the key list's row under the cursor's bar
+# (its blue top edge), or -1.
+xv_options_cursor_row() {
+    /usr/bin/python3 - "$1" <<'PY'
+import sys
+from PIL import Image
+shot = Image.open(sys.argv[1]).convert("RGB")
+rows = [y for y in range(480) if shot.getpixel((100, y)) == (0, 0, 255)]
+print((rows[0] + 2 - 80) // 11 if rows else -1)
+PY
+}
+
+# xv_options_waiting_on <shot> <row>: the row says "press a key or button...".
+xv_options_waiting_on() {
+    [ "$(xv_count_colour "$1" 255,255,0 "192x8+270+$(xv_options_key_row_y "$2")")" -gt 150 ]
+}
+
+# xv_options_key_row <row>: Down or Up until the key list's cursor is on the row.
+xv_options_key_row() {
+    local deadline=$((SECONDS + 30)) shot="$XV_TMP/options.png" at
+    while :; do
+        xv_shot "$shot"
+        at=$(xv_options_cursor_row "$shot")
+        [ "$at" = "$1" ] && return 0
+        [ "$at" -ge 0 ] || xv_fail "no key list on the screen"
+        [ $SECONDS -lt $deadline ] || xv_fail "the key list's cursor did not reach row $1 (it is on $at)"
+        if [ "$at" -gt "$1" ]; then xv_hold_key Up 0.1; else xv_hold_key Down 0.1; fi
+    done
+}
+
+# xv_wait_file_line <file> <line> [timeout]: a whole line of the file is the text.
+xv_wait_file_line() {
+    local deadline=$((SECONDS + ${3:-20}))
+    until grep -qxF -- "$2" "$1" 2>/dev/null; do
+        xv_game_alive "waiting for '$2' in $(basename "$1")"
+        [ $SECONDS -lt $deadline ] || xv_fail "no line '$2' in $1 after ${3:-20}s"
+        sleep 0.05
+    done
+}
+
+# xv_options_rebind <row> <keysym> <config.ini> <line>: Enter on the key
+# list's row, the key once the row waits for it, and the line in the file.
+xv_options_rebind() {
+    xv_options_key_row "$1"
+    xv_hold_key Return
+    xv_poll 20 "row $1 of the key list does not wait for a key" xv_options_waiting_on "$1"
+    xv_hold_key "$2"
+    xv_wait_file_line "$3" "$4"
 }
 
 # --- Sound -------------------------------------------------------------------

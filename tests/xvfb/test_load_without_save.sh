@@ -12,7 +12,7 @@ game=$(xv_copy_game_dir)
 rm -f "$game/data/tally_old.dat"
 
 title_menu_shown() { [ "$(xv_pixel "$1" 290 255)" = "142,3,3" ]; }   # the New button's face
-panel_at() { [ "$(xv_pixel "$1" "$2" 366)" = "139,0,0" ]; }           # the message panel's fill
+panel_at() { [ "$(xv_pixel "$1" "$2" 406)" = "139,0,0" ]; }           # the message panel's fill
 # menu_with_panel <shot> <x>: the title menu with the message panel reaching x.
 menu_with_panel() { title_menu_shown "$1" && panel_at "$1" "$2"; }
 # map_shown <shot>: neither the title menu nor the panel; Caspar's crimson.
@@ -35,7 +35,7 @@ title_menu_shown "$shot" || xv_fail "the title menu is not shown with the messag
 panel_at "$shot" 245 || xv_fail "the message panel is gone"
 panel_at "$shot" 212 && xv_fail "the panel is as wide as the damaged-save message"
 xv_title_message_is "$shot" "No saved game yet." || xv_fail "the panel does not hold 'No saved game yet.'"
-white=$(xv_count_colour "$shot" 255,255,255 144x8+248+367)
+white=$(xv_count_colour "$shot" 255,255,255 144x8+248+407)
 [ "$white" -gt 150 ] || xv_fail "no white message text on the panel ($white pixels)"
 xv_game_alive "Load without a saved game"
 [ -e "$game/data/tally_old.dat" ] && xv_fail "Load made a saved-game file"

@@ -80,7 +80,7 @@ xv_note "scale 2: buttons, background and credit line in 2 x 2 blocks"
 # turn and that the first one chose nothing (a choice ignores later presses).
 xv_click 320 335
 xv_click 640 590
-load_message() { [ "$(xv_pixel "$1" 490 732)" = "139,0,0" ]; }
+load_message() { [ "$(xv_pixel "$1" 490 812)" = "139,0,0" ]; }
 xv_poll 60 "no message after a press on the enlarged Load (the press before it chose something?)" load_message
 cp "$XV_SHOT" "$XV_TMP/after_miss.png"
 got=$(xv_pixel "$XV_TMP/after_miss.png" 580 510)

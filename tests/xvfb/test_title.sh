@@ -1,6 +1,6 @@
 #!/bin/bash
 # The title screens in a real window: the window's name, the grey title screen
-# with snow, logo and description, Enter into the title menu with its three
+# with snow, logo and description, Enter into the title menu with its four
 # buttons, and Quit fading out and ending the game with status 0.
 set -u
 source "$(dirname "$0")/lib.sh"
@@ -68,6 +68,7 @@ check() {  # x y r,g,b what
 check 290 255 142,3,3 "New's face"
 check 290 295 3,103,3 "Load's face"
 check 290 335 3,3,142 "Quit's face"
+check 290 375 50,82,82 "Options's face"
 check 280 240 159,20,20 "New's top edge"
 check 272 255 144,5,5 "New's left edge"
 check 290 269 81,0,0 "New's bottom edge"
@@ -77,7 +78,7 @@ for x in 5 269 371 635; do
     check "$x" 5 "$(xv_picture_pixel "$background" "$x" 5)" "background"
     check "$x" 300 "$(xv_picture_pixel "$background" "$x" 300)" "background"
 done
-for label in 240 280 320; do
+for label in 240 280 320 360; do
     tan=$(xv_count_colour "$shot" 210,180,140 100x30+270+$label)
     [ "$tan" -gt 15 ] || xv_fail "no tan label in the button at y $label"
 done

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"TriggerPulledMovesNothing", {{Trigger, 1}}, {}, {}},
         MappingCase{"Confirm", {}, {0}, {Action::Confirm}},
         MappingCase{"BackAndNo", {}, {1}, {Action::Back, Action::AvoidFights, Action::No}},
-        MappingCase{"Attack", {}, {2}, {Action::Attack}},
+        MappingCase{"AttackOrOptions", {}, {2}, {Action::Attack, Action::Options}},
         MappingCase{"SpecialOrSell", {}, {3}, {Action::Special, Action::Sell}},
         MappingCase{"Defend", {}, {4}, {Action::Defend}},
         MappingCase{"Taunt", {}, {5}, {Action::Taunt}},

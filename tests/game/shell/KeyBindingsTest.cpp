@@ -11,6 +11,7 @@
 #include "game/shell/Config.h"
 #include "game/shell/KeyBindings.h"
 #include "game/shell/KeyNames.h"
+#include "game/shell/SettingsFile.h"
 #include "support/HeadlessAllegro.h"
 
 namespace {
@@ -91,6 +92,7 @@ protected:
     }
     void TearDown() override {
         std::remove(path.c_str());
+        std::remove((path + ".lock").c_str());
         std::remove(dir.c_str());
     }
     KeyBindings read(const std::string& text) {
@@ -125,11 +127,10 @@ TEST_F(BindingsFile, WhatIsWrittenReadsBackTheSame) {
     ASSERT_TRUE(changed.setKey(Action::Up, KEY_W));
     ASSERT_TRUE(changed.setKey(Action::Confirm, KEY_SPACE));
     ASSERT_TRUE(changed.setButton(Action::Menu, noButton));
-    push_config_state();
-    set_config_file(path.c_str());
-    changed.write();
-    flush_config_file();
-    pop_config_state();
+    SettingsFile file(path);
+    ASSERT_TRUE(file.load());
+    changed.write(file);
+    ASSERT_TRUE(file.save());
     Config config;
     readConfig(config, path.c_str());
     for (int index = 0; index < actionCount; ++index) {

@@ -323,11 +323,12 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
         }
         tick(110);
         drawFrame();
-        EXPECT_EQ(pack(139, 0, 0), getpixel(buffer, c.panelLeft + 2, 366));
-        EXPECT_EQ(pack(255, 255, 255), getpixel(buffer, c.panelLeft, 366)) << "the panel's white edge";
-        EXPECT_EQ(pack(200, 200, 200), getpixel(buffer, c.panelLeft - 2, 366));
+        // Below the Options button (y 360 to 390).
+        EXPECT_EQ(pack(139, 0, 0), getpixel(buffer, c.panelLeft + 2, 406));
+        EXPECT_EQ(pack(255, 255, 255), getpixel(buffer, c.panelLeft, 406)) << "the panel's white edge";
+        EXPECT_EQ(pack(200, 200, 200), getpixel(buffer, c.panelLeft - 2, 406));
         const int textWidth = 8 * static_cast<int>(std::strlen(c.message));
-        EXPECT_GT(countColour(buffer, 320 - textWidth / 2, 367, 320 + textWidth / 2, 374, pack(255, 255, 255)), 50);
+        EXPECT_GT(countColour(buffer, 320 - textWidth / 2, 407, 320 + textWidth / 2, 414, pack(255, 255, 255)), 50);
     }
     enterTitleMenu();
     pointAt(0);  // New
@@ -407,12 +408,38 @@ TEST_F(TitleFlowTest, TitleMenuShowsBackgroundButtonsAndCreditLine) {
     EXPECT_EQ(pack(142, 3, 3), getpixel(buffer, 290, 255)) << "New";
     EXPECT_EQ(pack(3, 103, 3), getpixel(buffer, 290, 295)) << "Load";
     EXPECT_EQ(pack(3, 3, 142), getpixel(buffer, 290, 335)) << "Quit";
+    EXPECT_EQ(pack(50, 82, 82), getpixel(buffer, 290, 375)) << "Options";
+    EXPECT_EQ(pack(200, 200, 200), getpixel(buffer, 290, 395)) << "below Options";
     EXPECT_EQ(pack(200, 200, 200), getpixel(buffer, 269, 255));
     int width = 8 * static_cast<int>(std::strlen(creditLine));
     int left = 320 - width / 2;
     EXPECT_GT(countColour(buffer, left, 468, left + width - 1, 475, pack(0, 0, 0)), 100);
     EXPECT_EQ(0, countColour(buffer, 0, 0, 639, 467, pack(0, 0, 0)));
     EXPECT_EQ(0, countColour(buffer, 0, 476, 639, 479, pack(0, 0, 0)));
+}
+
+// The fourth button opens the options over the menu at once, without the
+// fade of a choice; Esc brings the menu back with no choice made.
+TEST_F(TitleFlowTest, OptionsButtonOpensTheOptionsAndEscReturns) {
+    enterTitleMenu();
+    pointAt(3);
+    tick();
+    EXPECT_EQ(Options, game.state);
+    EXPECT_EQ(-1, game.titleChoice);
+    EXPECT_EQ(Hold, game.fadeDirection);
+    mouse_b = 0;
+    tick(5);
+    EXPECT_EQ(Options, game.state);
+    drawFrame();
+    EXPECT_NE(pack(200, 200, 200), getpixel(buffer, 5, 5)) << "the menu is dimmed behind the options";
+    key[KEY_ESC] = 1;
+    tick();
+    key[KEY_ESC] = 0;
+    tick();
+    EXPECT_EQ(TitleMenu, game.state);
+    EXPECT_FALSE(game.quitRequested);
+    tick(110);
+    EXPECT_EQ(TitleMenu, game.state) << "no choice was made";
 }
 
 TEST_F(TitleFlowTest, CreditLineNamesTheVersion) {

@@ -1,0 +1,63 @@
+// The options screen in the running game: one at a time, over the title
+// menu or the in-game menu.
+#include <memory>
+
+#include "game/menu/GameMenu.h"
+#include "game/menu/OptionsScreen.h"
+#include "game/shell/Config.h"
+#include "game/shell/Game.h"
+#include "game/shell/Input.h"
+#include "game/shell/LiveSettings.h"
+#include "game/shell/Ticks.h"
+#include "game/shell/TitleScreen.h"
+#include "game/world/MapArea.h"
+
+namespace {
+
+// The config.ini the game read at its start: the working directory's, which
+// the installed game's launcher makes the player's own folder.
+const char* const settingsPath = "config.ini";
+
+std::unique_ptr<OptionsScreen> running;
+
+const int dimmerStrength = 128;
+
+void drawBackground(BITMAP* bitmap, int returnState) {
+    if (returnState == TitleMenu) drawTitleMenu(bitmap);
+    else if (game.mapArea) game.mapArea->draw(bitmap);
+    else clear_bitmap(bitmap);
+    set_trans_blender(0, 0, 0, dimmerStrength);
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    rectfill(bitmap, 0, 0, bitmap->w - 1, bitmap->h - 1, makecol(0, 0, 0));
+    drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
+}
+
+}  // namespace
+
+void openOptions(int returnState) {
+    if (!game.config) return;
+    running = std::make_unique<OptionsScreen>(*game.config, input.bindings, settingsPath, liveSettings(),
+                                              returnState);
+    game.state = Options;
+}
+
+void updateOptions() {
+    if (!running) {
+        game.state = TitleMenu;
+        return;
+    }
+    running->update(tickCounter);
+    if (!running->isFinished()) return;
+    game.state = running->returnState();
+    running.reset();
+    // The Esc or R that left is still down: the menu must not take it as its own.
+    if (game.state != InMenu || !game.gameMenu) return;
+    if (input.held(Action::Cancel)) game.gameMenu->tookBackKey(Action::Cancel);
+    else if (input.held(Action::Back)) game.gameMenu->tookBackKey(Action::Back);
+}
+
+void drawOptions(BITMAP* bitmap) {
+    if (!running) return;
+    drawBackground(bitmap, running->returnState());
+    drawOptionsScreen(bitmap, *running);
+}
