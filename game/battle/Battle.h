@@ -67,6 +67,10 @@ public:
     int itemCursor = 0;
     Item* chosenItem = nullptr;
     Character* itemUser = nullptr;
+    // What the trace last printed: whose box was open (-1: none) and every
+    // member's hit points.
+    int tracedBoxOwner = -1;
+    std::vector<int> tracedHp;
 
     explicit Battle(const MonsterGroup& group, const char* musicPath = "./data/music/battle.mid");
     ~Battle();
@@ -89,6 +93,11 @@ public:
     void handMenuRight();
 
     int indexOf(const Monster* monster) const;
+
+    // Wait mode stills every bar while a member chooses; barSteps is how far
+    // the bars move in this tick (by the battle speed, 0 while waiting).
+    bool waitingForChoice() const;
+    int barSteps() const;
 
     // Items in battle.
     std::vector<Item*> battleItems() const;
@@ -115,6 +124,7 @@ private:
     void useChosenItem();
     void endCommand(int delay);
     int memberIndex(const Character* member) const;
+    void traceChanges();
 
     void drawPanel(BITMAP* bitmap, Character* member, int left);
     void drawCommandBox(BITMAP* bitmap, int left);

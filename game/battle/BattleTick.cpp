@@ -4,6 +4,7 @@
 #include "game/battle/Battle.h"
 #include "game/battle/BattleMusic.h"
 #include "game/battle/Monster.h"
+#include "game/battle/TimeBar.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
@@ -19,13 +20,15 @@ const int closedMenuHeight = 2;
 void Battle::update() {
     handleInput();
     // Time stands still while the tutorial's text is shown.
-    if (phase == Tutorial || game.tutorialPending) return;
-    stepAnimations();
-    if (party) party->replaceDownLeader();
-    updateMembers();
-    updateMonsters();
-    checkVictory();
-    leaveDownMember();
+    if (phase != Tutorial && !game.tutorialPending) {
+        stepAnimations();
+        if (party) party->replaceDownLeader();
+        updateMembers();
+        updateMonsters();
+        checkVictory();
+        leaveDownMember();
+    }
+    traceChanges();
 }
 
 // Once per tick: the tutorial's darkening fades, the command box moves two
@@ -39,11 +42,21 @@ void Battle::stepAnimations() {
     if (boxClosing && menuHeight <= closedMenuHeight) boxClosing = false;
 }
 
-// The first ready member in party order gets the menu; others wait.
+// In Wait mode nobody's time runs while a member chooses (the command box,
+// the target or the item list is open); the settings are read afresh each
+// time, as the options may change them in the middle of a battle.
+bool Battle::waitingForChoice() const {
+    return activeMember && currentBattleMode() == BattleMode::Wait;
+}
+
+int Battle::barSteps() const { return waitingForChoice() ? 0 : barStepsAt(currentBattleSpeed(), tickCounter); }
+
+// The first ready member in party order gets the menu; others wait. In Wait
+// mode a box that opens stills the bars of the members after him at once.
 void Battle::updateMembers() {
     if (!party) return;
     for (Character* member : party->members) {
-        member->tickUpdate();
+        member->tickUpdate(barSteps());
         if (!activeMember && !boxClosing && member->isReady() && phase != Victory) {
             activeMember = member;
             menuTarget = openMenuHeight;
@@ -54,9 +67,10 @@ void Battle::updateMembers() {
 void Battle::updateMonsters() {
     for (size_t i = 0; i < monsters.size(); ++i) {
         Monster* monster = monsters[i];
-        monster->tickUpdate();
+        monster->tickUpdate(barSteps());
         if (!target && monster->stats->hp >= 1) target = monster;
-        if (monster->isReady()) monster->takeTurn(party);
+        // A full bar waits too while a member chooses: no one acts then.
+        if (monster->isReady() && !waitingForChoice()) monster->takeTurn(party);
         if (monster->alpha > 0) continue;
         removeMonster(static_cast<int>(i));
         return;

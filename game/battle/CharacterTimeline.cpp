@@ -8,7 +8,7 @@
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
 
-void Character::tickUpdate() {
+void Character::tickUpdate(int barSteps) {
     StatBlock& s = *stats;
     effects.update();
     if (s.hp < 0) s.hp = 0;
@@ -24,7 +24,7 @@ void Character::tickUpdate() {
         return;
     }
     sprite.animate(0, 2);
-    stepTimeBar(s, effectiveStats().speed);
+    stepTimeBar(s, effectiveStats().speed, barSteps);
     if (s.hitFlag == 1 && std::abs(tickCounter - s.hitTick) > 10) s.hitFlag = 0;
 }
 

@@ -31,7 +31,7 @@ bool Monster::isReady() const { return stats->timeBar >= 100.0f; }
 
 bool Monster::isBeaten() const { return stats->hp < 1; }
 
-void Monster::tickUpdate() {
+void Monster::tickUpdate(int barSteps) {
     StatBlock& s = *stats;
     if (s.barBonus < 0.1f) s.barBonus = 0.1f;
     if (isBeaten() && std::abs(tickCounter - fadeTick) > 1) {
@@ -40,7 +40,7 @@ void Monster::tickUpdate() {
         fadeTick = tickCounter;
     }
     effects.update();
-    if (s.hp > 0) stepTimeBar(s);
+    if (s.hp > 0) stepTimeBar(s, barSteps);
 }
 
 // Monster pop-ups stand over the bar: the action word above it, numbers below

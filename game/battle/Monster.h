@@ -29,8 +29,8 @@ public:
     Monster(const Monster&) = delete;
     Monster& operator=(const Monster&) = delete;
 
-    // Timeline.
-    void tickUpdate();
+    // Timeline. barSteps: how far the bar moves this tick (0 while the battle waits).
+    void tickUpdate(int barSteps = 1);
     bool isReady() const;
     bool isBeaten() const;
 

@@ -72,7 +72,8 @@ public:
     void showPopUp(int slot, const char* text, int colour, int duration);
 
     // Battle timeline (also run on the map for the leader and in the menu).
-    void tickUpdate();
+    // barSteps: how far the bar moves this tick (0 while a battle waits).
+    void tickUpdate(int barSteps = 1);
     void setBar(float value);
     bool isReady();
 

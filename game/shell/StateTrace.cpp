@@ -60,6 +60,12 @@ void traceEvent(const char* what, int value) {
     std::fflush(stdout);
 }
 
+void traceEvent(const char* what, int first, int second) {
+    if (!traceOn) return;
+    std::printf("%s %d %d\n", what, first, second);
+    std::fflush(stdout);
+}
+
 void traceState() {
     if (!traceOn) return;
     const bool settled = game.fadeDirection == Hold;

@@ -908,3 +908,62 @@ xv_line_up() {
         xv_hold_key "$side" "$(awk -v e="${error#-}" -v g="$gain" 'BEGIN { h = e / g; if (h < 0.02) h = 0.02; if (h > 0.4) h = 0.4; printf "%.3f", h }')"
     done
 }
+
+# --- Battle settings and what the battle's trace says ------------------------
+# In battle the game also prints "box <member>" when a member's command box
+# opens ("box -1": none is open), "hp <member> <points>" when a member's hit
+# points change, and "clock <tick>" once a second of its own time.
+
+# xv_battle_settings <game-dir> <Active|Wait> [slow|normal|fast]: the folder's
+# config.ini gets a [battle] section with that mode (and speed) in place of
+# the one it had; its other lines stay. The file is replaced, never written
+# through, so a linked config.ini stays as it was.
+xv_battle_settings() {
+    local config="$1/config.ini"
+    [ -f "$config" ] || xv_fail "no config.ini in $1"
+    {
+        awk '/^\[/ { skip = ($0 == "[battle]") } !skip' "$config"
+        printf '\n[battle]\nmode = %s\n' "$2"
+        [ -z "${3:-}" ] || printf 'speed = %s\n' "$3"
+    } >"$config.new" && mv -f "$config.new" "$config" || xv_fail "cannot write the battle settings in $config"
+}
+
+# xv_clock: the game's tick as its trace last printed it in battle.
+xv_clock() { sed -n 's/^clock \([0-9]*\)$/\1/p' "$XV_GAME_OUT" | tail -1; }
+
+# xv_wait_clock <tick> [timeout]: the game's own clock has reached the tick.
+xv_wait_clock() {
+    local deadline=$((SECONDS + ${2:-60})) now
+    while now=$(xv_clock) && [ "${now:-0}" -lt "$1" ]; do
+        xv_game_alive "waiting for the game's clock to reach $1"
+        [ $SECONDS -lt $deadline ] || xv_fail "the game's clock stands at ${now:-nothing}, short of $1, after ${2:-60}s"
+        sleep 0.1
+    done
+}
+
+# xv_wait_box_open [timeout]: a member's command box is open (the latest box
+# line names a member); XV_BOX is the member, XV_BOX_LINE the line's number
+# in the game's output.
+XV_BOX=""
+XV_BOX_LINE=""
+xv_wait_box_open() {
+    local deadline=$((SECONDS + ${1:-60})) found
+    while :; do
+        found=$(grep -n '^box ' "$XV_GAME_OUT" | tail -1)
+        if [[ "$found" =~ ^([0-9]+):box\ ([0-9]+)$ ]]; then
+            XV_BOX_LINE=${BASH_REMATCH[1]}
+            XV_BOX=${BASH_REMATCH[2]}
+            return 0
+        fi
+        xv_game_alive "waiting for a command box"
+        [ $SECONDS -lt $deadline ] || xv_fail "no member's command box opened in ${1:-60}s"
+        sleep 0.05
+    done
+}
+
+# xv_member_hp <member> [line]: the member's hit points as the trace last
+# printed them (up to that line of the game's output).
+xv_member_hp() {
+    awk -v m="$1" -v stop="${2:-0}" 'stop && NR > stop { exit } $1 == "hp" && $2 == m { v = $3 } END { print v }' \
+        "$XV_GAME_OUT"
+}

@@ -11,6 +11,9 @@ game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/hills.dat 27 37
 # Every member at 1 HP with no DEF, LUCK or worn gear; no tutorial.
 xv_patch_save "$game/data/tally_old.dat" member.*.hp=1 member.*.def=0 member.*.luck=0 member.*.worn=0 tutorial=0
+# The party falls while nobody answers its command boxes: time must run while
+# a box is open (Active), whatever the shipped config.ini chooses.
+xv_battle_settings "$game" Active
 
 game_over_text() { xv_count_colour "$1" 255,255,255 96x8+282+110; }   # "Game Over..."
 

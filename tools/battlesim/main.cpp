@@ -4,7 +4,7 @@
 //   battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]
 //             [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]
 //             [--reaction T] [--step T] [--gear ID[,ID...]]
-//             [--require-win-rate P]
+//             [--require-win-rate P] [--wait] [--speed slow|normal|fast]
 //
 // FILE is a saved-game or new-game file (its PLAYER sections); the monster
 // tables are read from DIR/data (default: the current folder). Several group
@@ -21,6 +21,10 @@
 // member under 30 % of its hit points with the party's items. --gear puts the
 // listed items on the first member who may wear each, in place of what that
 // member wore in the slot, as a player puts on what a shop sold.
+// --wait fights in Wait mode (every bar stands still while a command box or
+// list is open, so the person's reaction time costs nothing); without it the
+// battles run in Active mode, as the game does with no [battle] settings.
+// --speed sets how fast the bars fill (0.75, 1 or 1.5 times; normal).
 // --require-win-rate P makes the run fail (exit status 2) when fewer than P %
 // of the battles were won or any battle timed out: a balance check for scripts.
 #include <allegro.h>
@@ -65,6 +69,8 @@ struct Options {
     PlayerStyle style;
     std::vector<int> gearIds;
     double requiredWinRate = -1;  // below 0: no requirement
+    BattleMode mode = BattleMode::Active;
+    BattleSpeed speed = BattleSpeed::Normal;
 };
 
 void usage() {
@@ -72,7 +78,7 @@ void usage() {
             "usage: battlesim --party FILE --group ID[,ID...] [--battles N] [--seed S]\n"
             "                 [--game-dir DIR] [--carry N] [--max-ticks T] [--level L]\n"
             "                 [--reaction T] [--step T] [--gear ID[,ID...]]\n"
-            "                 [--require-win-rate P]\n");
+            "                 [--require-win-rate P] [--wait] [--speed slow|normal|fast]\n");
 }
 
 int toInt(const std::string& text, const char* what) {
@@ -98,6 +104,22 @@ double toPercent(const std::string& text) {
     if (used != text.size() || text.empty() || !(value >= 0 && value <= 100))
         throw std::runtime_error("bad win rate: '" + text + "' (a percentage from 0 to 100)");
     return value;
+}
+
+BattleSpeed toSpeed(const std::string& text) {
+    if (text == "slow") return BattleSpeed::Slow;
+    if (text == "normal") return BattleSpeed::Normal;
+    if (text == "fast") return BattleSpeed::Fast;
+    throw std::runtime_error("bad speed: '" + text + "' (slow, normal or fast)");
+}
+
+const char* speedName(BattleSpeed speed) {
+    switch (speed) {
+        case BattleSpeed::Slow: return "slow";
+        case BattleSpeed::Fast: return "fast";
+        case BattleSpeed::Normal: break;
+    }
+    return "normal";
 }
 
 Options parseOptions(int argc, char** argv) {
@@ -134,6 +156,10 @@ Options parseOptions(int argc, char** argv) {
             while (std::getline(list, id, ',')) options.gearIds.push_back(toInt(id, "item id"));
         } else if (arg == "--require-win-rate") {
             options.requiredWinRate = toPercent(next());
+        } else if (arg == "--wait") {
+            options.mode = BattleMode::Wait;
+        } else if (arg == "--speed") {
+            options.speed = toSpeed(next());
         } else if (arg == "--max-ticks") {
             options.maxTicks = toInt(next(), "tick limit");
         } else {
@@ -205,8 +231,9 @@ void report(const Options& options, const SavedGameRecord& record, const Totals&
     for (const SavedMember& m : record.members) printf(" %d", m.numbers[SavedMember::MaxHp]);
     printf(") against group");
     for (int id : options.groupIds) printf(" %d", id);
-    printf(", %d battles, seed %u%s, reaction %d ticks, step %d ticks\n", totals.battles, options.seed,
-           options.carry ? ", carrying hit points" : "", options.style.reactionTicks, options.style.stepTicks);
+    printf(", %d battles, seed %u%s, reaction %d ticks, step %d ticks, %s mode, %s speed\n", totals.battles,
+           options.seed, options.carry ? ", carrying hit points" : "", options.style.reactionTicks,
+           options.style.stepTicks, options.mode == BattleMode::Wait ? "Wait" : "Active", speedName(options.speed));
     printf("  win rate        %6.1f %%  (lost %.1f %%, timed out %.1f %%)\n", percent(totals.won, totals.battles),
            percent(totals.lost, totals.battles), percent(totals.timedOut, totals.battles));
     printf("  battle length   mean %.0f ticks (%.1f s at 60 ticks/s), median %d, 90th percentile %d\n", meanTicks,
@@ -305,6 +332,8 @@ SavedGameRecord readPartyFile(const std::string& path) {
 int run(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
     startSimulator();
+    simulatorConfig.battleMode = options.mode;
+    simulatorConfig.battleSpeed = options.speed;
     SavedGameRecord record = readPartyFile(options.partyFile);
     if (chdir(options.gameDir.c_str()) != 0) throw std::runtime_error("cannot enter game folder '" + options.gameDir + "'");
     if (access("data/tally_ml.dat", R_OK) != 0 || access("data/tally_mg.dat", R_OK) != 0)
