@@ -52,11 +52,31 @@ void Sequence::begin(int fromState) {
 // it would push the story past what the party has done (talking to the elder
 // again would "beat" the beast), so it waits while the story stage is beyond
 // the one it began at; a new game, back at that stage, plays it again.
-bool Sequence::storyHasPassed() const {
-    const std::string key = sceneKey();
-    for (const auto& [scene, stage] : game.startedScenes)
-        if (scene == key) return game.storyStage > stage;
+bool Sequence::storyHasPassed() const { return finishedIn(sceneKey(), game.startedScenes, game.storyStage); }
+
+bool Sequence::finishedIn(const std::string& key, const std::vector<std::pair<std::string, int>>& startedScenes,
+                          int storyStage) {
+    for (const auto& [scene, stage] : startedScenes)
+        if (scene == key) return storyStage > stage;
     return false;
+}
+
+std::string Sequence::keyOf(const char* areaFile, size_t place) {
+    return std::string(areaFile) + "#" + std::to_string(place);
+}
+
+// The walks as the scene plays them: STEP pixels a tick until DISTANCE is
+// covered, so whole steps; no walls, as in the scene.
+void Sequence::placePeopleAsLeft(const std::vector<MapPerson*>& people) const {
+    for (const SequenceCommand& command : commands) {
+        if (command.opcode != SequenceCommand::WalkPerson || command.c <= 0 || command.b <= 0) continue;
+        const auto person = std::find_if(people.begin(), people.end(), [&command](const MapPerson* p) {
+            return command.name == p->nameText();
+        });
+        if (person == people.end()) continue;
+        const long steps = (static_cast<long>(command.b) + command.c - 1) / command.c;
+        (*person)->walk(command.a, static_cast<int>(std::min<long>(steps * command.c, 1L << 20)));
+    }
 }
 
 void Sequence::rememberStart() const {
@@ -75,7 +95,7 @@ std::string Sequence::sceneKey() const {
     const std::vector<Sequence*>& list = game.mapArea->sequences;
     const auto place = std::find(list.begin(), list.end(), this);
     if (place == list.end()) return std::string();
-    return std::string(game.mapArea->fileName) + "#" + std::to_string(place - list.begin());
+    return keyOf(game.mapArea->fileName, static_cast<size_t>(place - list.begin()));
 }
 
 void Sequence::runNextCommand() {

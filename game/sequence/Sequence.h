@@ -3,9 +3,12 @@
 #include <allegro.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/sequence/SequenceCommand.h"
+
+class MapPerson;
 
 // A cut-scene of a map area: started by talking to the person it names, it
 // runs its commands one after another, at most one step per tick, while the
@@ -38,6 +41,18 @@ public:
     // Starts the scene: the game enters the sequence state and comes back to
     // fromState when every command is done.
     void begin(int fromState);
+
+    // The scene's name in the story's list of started scenes: the map area
+    // file as it was named, and the scene's place in the area's list.
+    static std::string keyOf(const char* areaFile, size_t place);
+    // Whether the story has moved past the stage this scene began at: a
+    // scene that advanced the story has been played to its end.
+    static bool finishedIn(const std::string& key, const std::vector<std::pair<std::string, int>>& startedScenes,
+                           int storyStage);
+    // Puts the people this scene walks where its walks leave them, all at
+    // once: a finished scene's moves stay when the area is entered again or
+    // a saved game is loaded.
+    void placePeopleAsLeft(const std::vector<MapPerson*>& people) const;
 
 private:
     void step(SequenceCommand& command);

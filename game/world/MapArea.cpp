@@ -12,6 +12,7 @@
 #include "game/world/AreaEntry.h"
 #include "game/world/Collision.h"
 #include "game/world/EncounterZone.h"
+#include "game/world/FeetBox.h"
 #include "game/world/MapPerson.h"
 #include "game/world/Sprite.h"
 #include "game/world/Teleport.h"
@@ -130,6 +131,22 @@ bool MapArea::blockedUp(int x, int y) const {
 bool MapArea::blockedDown(int x, int y) const {
     const MapSize size = mapSize();
     return collisionOf(*this, size).blockedDown(x, y);
+}
+
+bool MapArea::someoneInTheWay(const MapPerson* mover, int fromX, int fromY, int toX, int toY) const {
+    const FeetBox from = FeetBox::ofFigureAt(fromX, fromY);
+    const FeetBox to = FeetBox::ofFigureAt(toX, toY);
+    const auto deeperInto = [&from, &to](const FeetBox& other) {
+        return to.overlapArea(other) > from.overlapArea(other);
+    };
+    const Character* leader = party ? party->leader : nullptr;
+    if (mover && leader &&
+        deeperInto(FeetBox::ofFigureAt(screenToMapX(leader->sprite.x), screenToMapY(leader->sprite.y))))
+        return true;
+    for (const MapPerson* person : people)
+        if (person != mover && person->sprite && deeperInto(FeetBox::ofFigureAt(person->sprite->x, person->sprite->y)))
+            return true;
+    return false;
 }
 
 void MapArea::update() {

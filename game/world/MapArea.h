@@ -73,6 +73,12 @@ public:
     bool blockedRight(int x, int y) const;
     bool blockedUp(int x, int y) const;
     bool blockedDown(int x, int y) const;
+    // Whether a figure stepping from map pixel (fromX, fromY) to (toX, toY)
+    // would walk into someone: into the leader or a person other than the
+    // mover (null: the leader steps). People block like walls; a figure that
+    // already stands inside someone (a scene walked a person over the leader)
+    // may step out but not further in.
+    bool someoneInTheWay(const MapPerson* mover, int fromX, int fromY, int toX, int toY) const;
 
     // One logic tick of the map.
     void update();
@@ -110,6 +116,7 @@ private:
     void readSequences(PACKFILE* file);
     void readSavePoint(PACKFILE* file);
     void readGates(PACKFILE* file);
+    void placePeopleAfterScenes(const StoryProgress& story);
     void updatePeople();
     void drawPeopleAndLeader(BITMAP* dest);
 };

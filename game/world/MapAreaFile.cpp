@@ -82,6 +82,7 @@ void MapArea::load(const char* file, const StoryProgress& story) {
     readSections(stream, story);
     pack_fclose(stream);
     if (!complete) return;
+    placePeopleAfterScenes(story);
     openGates(story.storyStage);
     fitViewport();
 }
@@ -219,6 +220,14 @@ void MapArea::readSavePoint(PACKFILE* file) {
     delete savePoint;
     savePoint = new Sprite;
     savePoint->load("./data/images/save.bmp", 24, 32, 10);
+}
+
+// People stand where the area file puts them, or where the scenes the story
+// has finished walked them (the beast that stepped aside stays aside).
+void MapArea::placePeopleAfterScenes(const StoryProgress& story) {
+    for (size_t i = 0; i < sequences.size(); ++i)
+        if (Sequence::finishedIn(Sequence::keyOf(fileName, i), story.startedScenes, story.storyStage))
+            sequences[i]->placePeopleAsLeft(people);
 }
 
 void MapArea::readGates(PACKFILE* file) {

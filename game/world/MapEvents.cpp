@@ -8,6 +8,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
+#include "game/world/FeetBox.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
 #include "game/world/Sprite.h"
@@ -18,12 +19,14 @@
 // Teleports, the save point and the search key: the things on the map that
 // react to where the leader stands.
 
+// A door answers whenever the leader's feet overlap its tile, at any pixel
+// offset: a way through that is narrower than the feet still takes them.
 void MapArea::checkTeleports(int x, int y) {
-    int col = 0, row = 0;
-    probeTile(x, y, col, row);
+    const FeetBox feet = FeetBox::ofFigureAt(screenToMapX(x), screenToMapY(y));
+    const int bw = tileMap.blockWidth(), bh = tileMap.blockHeight();
     // Every matching teleport starts the transition; the last one listed decides.
     for (const Teleport* teleport : teleports) {
-        if (teleport->col != col || teleport->row != row) continue;
+        if (!feet.overlapsTile(teleport->col, teleport->row, bw, bh)) continue;
         game.fadeDirection = FadeOut;
         game.state = MapTransition;
         game.pendingCol = teleport->targetCol;

@@ -15,6 +15,8 @@
 namespace {
 constexpr int stepTicks = 6;
 constexpr int stepPixels = 2;
+// Steps a wanderer waits for someone in its way (6 ticks each).
+constexpr int waitSteps = 5;
 }  // namespace
 
 MapPerson::MapPerson() : stepsLeft(rand() % 10) {}
@@ -50,6 +52,15 @@ void MapPerson::wanderStep(const MapArea& area) {
     }
     --stepsLeft;
     walk(direction, stepPixels);
+    // Someone in the way (the leader, another person): the wanderer waits
+    // where it is, trying the same way for a few steps before it turns
+    // elsewhere, so that neither stands in the other's way for long.
+    if (area.someoneInTheWay(this, oldX, oldY, sprite->x, sprite->y)) {
+        sprite->x = oldX;
+        sprite->y = oldY;
+        if (stepsLeft > waitSteps) stepsLeft = waitSteps;
+        return;
+    }
     if (!mayStandAt(area, sprite->x, sprite->y)) {
         sprite->x = oldX;
         sprite->y = oldY;

@@ -6,39 +6,66 @@
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
+#include "game/world/Sprite.h"
 #include "game/world/TileMap.h"
 
 namespace {
 
 constexpr int stepPixels = 2;
 
+// One held arrow key's step, unless a wall, the map's edge or a person stands
+// in the way. A door the step would have entered answers even when the step is
+// stopped: the feet pushing into a drawn opening are enough (a door's frame
+// is solid on both sides, and the feet are wider than the way through).
+bool stepOnce(Character& leader, MapArea& area, int dx, int dy, bool withinMap, bool wallAhead) {
+    // A door that answered a key before this one has the party already.
+    if (game.state != Walking) return false;
+    const Sprite& sprite = leader.sprite;
+    const int x = sprite.x, y = sprite.y;
+    if (!withinMap || wallAhead ||
+        area.someoneInTheWay(nullptr, area.screenToMapX(x), area.screenToMapY(y), area.screenToMapX(x + dx),
+                             area.screenToMapY(y + dy))) {
+        area.checkTeleports(x + dx, y + dy);
+        return false;
+    }
+    area.scroll(dx, dy);
+    return true;
+}
+
 // Arrow keys, each from the position the previous one left, so that two keys
 // move the leader diagonally. True when the leader moved.
 bool stepWithArrowKeys(Party& party, MapArea& area) {
-    Sprite& sprite = party.leader->sprite;
+    Character& leader = *party.leader;
+    Sprite& sprite = leader.sprite;
     const MapSize size = area.mapSize();
     bool moved = false;
-    if (input.held(Action::Left) && sprite.x > area.viewX && !area.blockedLeft(sprite.x - stepPixels, sprite.y)) {
-        area.scroll(-stepPixels, 0);
-        sprite.face(0, 3);
-        moved = true;
+    if (input.held(Action::Left)) {
+        if (stepOnce(leader, area, -stepPixels, 0, sprite.x > area.viewX,
+                     area.blockedLeft(sprite.x - stepPixels, sprite.y))) {
+            sprite.face(0, 3);
+            moved = true;
+        }
     }
-    if (input.held(Action::Right) && sprite.x < area.viewX + (size.widthInBlocks - 1) * size.blockWidth &&
-        !area.blockedRight(sprite.x + stepPixels, sprite.y)) {
-        area.scroll(stepPixels, 0);
-        sprite.face(0, 1);
-        moved = true;
+    if (input.held(Action::Right)) {
+        if (stepOnce(leader, area, stepPixels, 0, sprite.x < area.viewX + (size.widthInBlocks - 1) * size.blockWidth,
+                     area.blockedRight(sprite.x + stepPixels, sprite.y))) {
+            sprite.face(0, 1);
+            moved = true;
+        }
     }
-    if (input.held(Action::Up) && sprite.y > area.viewY && !area.blockedUp(sprite.x, sprite.y - stepPixels)) {
-        area.scroll(0, -stepPixels);
-        sprite.face(0, 0);
-        moved = true;
+    if (input.held(Action::Up)) {
+        if (stepOnce(leader, area, 0, -stepPixels, sprite.y > area.viewY,
+                     area.blockedUp(sprite.x, sprite.y - stepPixels))) {
+            sprite.face(0, 0);
+            moved = true;
+        }
     }
-    if (input.held(Action::Down) && sprite.y < area.viewY + (size.heightInBlocks - 1) * size.blockHeight &&
-        !area.blockedDown(sprite.x, sprite.y + stepPixels)) {
-        area.scroll(0, stepPixels);
-        sprite.face(0, 2);
-        moved = true;
+    if (input.held(Action::Down)) {
+        if (stepOnce(leader, area, 0, stepPixels, sprite.y < area.viewY + (size.heightInBlocks - 1) * size.blockHeight,
+                     area.blockedDown(sprite.x, sprite.y + stepPixels))) {
+            sprite.face(0, 2);
+            moved = true;
+        }
     }
     return moved;
 }
@@ -48,7 +75,7 @@ void walk(Party& party, MapArea& area) {
     if (tickCounter == party.lastWalkTick) return;
     party.lastWalkTick = tickCounter;
     if (game.state != Walking) return;
-    if (stepWithArrowKeys(party, area))
+    if (stepWithArrowKeys(party, area) && game.state == Walking)
         area.checkEncounter(party.leader->sprite.x, party.leader->sprite.y);
 }
 

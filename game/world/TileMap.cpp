@@ -190,6 +190,7 @@ void TileMap::clearCell(int layer, int col, int row) {
         col >= header_.width || row >= header_.height)
         return;
     layers_[layer][static_cast<std::size_t>(row) * header_.width + col] = 0;
+    redrawGroundCell(col, row);
 }
 
 const BlockRecord& TileMap::blockAt(int col, int row) const {

@@ -104,8 +104,8 @@ public:
     const BlockRecord& blockAt(int col, int row) const;
     // The stored cell value of the current layer (0 outside the map).
     int cellAt(int col, int row) const;
-    // Empties a cell of a layer (block 0: nothing drawn, no walls); cells off
-    // the map or in an absent layer are left alone.
+    // Empties a cell of a layer (block 0: nothing drawn, no walls), in the
+    // ground picture too; cells off the map or in an absent layer are left alone.
     void clearCell(int layer, int col, int row);
 
     int widthInBlocks() const { return header_.width; }
@@ -174,6 +174,7 @@ private:
     bool groundCanBeKept(BITMAP* dest) const;
     bool makeGround(BITMAP* dest);
     void redrawChangedSpots();
+    void redrawGroundCell(int col, int row);
     void releaseGround();
 
     // A cell whose picture comes from an animation, with the blocks the

@@ -101,6 +101,20 @@ void TileMap::redrawChangedSpots() {
     current_ = 0;
 }
 
+// A cell that changed after the ground picture was made (a gate cleared) is
+// drawn again, both layers, so the picture shows what the walls say.
+void TileMap::redrawGroundCell(int col, int row) {
+    if (!ground_) return;
+    const int kept = current_;
+    const int w = header_.blockWidth, h = header_.blockHeight;
+    const int x = col * w, y = row * h;
+    current_ = 0;
+    drawRow(ground_, row, col, x, y, x + w, Opaque);
+    current_ = hasLayer_[1] ? 1 : 0;
+    drawRow(ground_, row, col, x, y, x + w, Keyed);
+    current_ = kept;
+}
+
 void TileMap::releaseGround() {
     if (ground_ && system_driver) destroy_bitmap(ground_);
     ground_ = nullptr;

@@ -10,6 +10,7 @@
 #include "game/sequence/SequenceCommand.h"
 #include "game/shell/Game.h"
 #include "game/world/EncounterZone.h"
+#include "game/world/FeetBox.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
 #include "game/world/Sprite.h"
@@ -76,10 +77,18 @@ MoveGrid Place::gridAt(int storyStage) const {
     });
 }
 
+// The game sends the party on wherever the leader's feet overlap a door's
+// tile: standing on a tile, also from the tile left of the door (the feet
+// reach a few pixels into the next column).
+bool Place::feetOnDoor(const Tile& leader, const Door& door) const {
+    return FeetBox::ofFigureAt(leader.col * size.blockWidth, leader.row * size.blockHeight)
+        .overlapsTile(door.feet.col, door.feet.row, size.blockWidth, size.blockHeight);
+}
+
 bool Place::triggersAt(const Tile& tile) const {
     if (hasSavePoint && tile == saveTile) return true;
     for (const Door& door : doors)
-        if (door.feet.col == tile.col && door.feet.row == tile.row + 1) return true;
+        if (feetOnDoor(tile, door)) return true;
     return false;
 }
 
@@ -135,7 +144,7 @@ const Door* Atlas::nextDoor(const std::string& from, const Tile& tile, const std
         const auto avoid = [&here](const Tile& t) { return here.triggersAt(t); };
         for (const Tile& t : here.gridAt(storyStage).reachable(stop.tile, avoid))
             for (const Door& door : here.doors)
-                if (door.feet.col == t.col && door.feet.row == t.row + 1 && knows(door.targetFile))
+                if (here.feetOnDoor(t, door) && knows(door.targetFile))
                     open.push_back({door.targetFile, door.target, stop.firstDoor ? stop.firstDoor : &door});
     }
     return nullptr;

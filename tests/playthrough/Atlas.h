@@ -63,6 +63,8 @@ struct Place {
     MoveGrid gridAt(int storyStage) const;
     // The leader's tiles that trigger something when walked on: doors and the save point.
     bool triggersAt(const Tile& tile) const;
+    // Whether the leader standing on the tile has its feet on the door.
+    bool feetOnDoor(const Tile& leader, const Door& door) const;
 };
 
 // Every map area of the game folder, and the routes between them.

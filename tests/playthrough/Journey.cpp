@@ -214,11 +214,13 @@ void Journey::goThroughNextDoor(const std::string& goalFile) {
     if (!door)
         throw std::runtime_error("no way leads from " + tileText(pilot_.leaderTile()) + " in " + pilot_.placeFile() +
                                  " to " + goalFile);
-    const Tile feet = door->feet;
-    const std::string target = door->targetFile;
+    const Door chosen = *door;
+    const Tile feet = chosen.feet;
+    const std::string target = chosen.targetFile;
     trainHere();
     restIfNeeded();
-    walkTo([feet](const Tile& t) { return t.col == feet.col && t.row + 1 == feet.row; }, "a door");
+    const Place& place = here();
+    walkTo([&place, chosen](const Tile& t) { return place.feetOnDoor(t, chosen); }, "a door");
     if (pilot_.placeFile() != target)
         throw std::runtime_error("the door at " + tileText(feet) + " did not lead to " + target);
 }

@@ -34,6 +34,20 @@ int arrowKey(int dir) {
     }
 }
 
+// A person in the way waits a little and turns elsewhere; one who stands
+// still for long is still gone well within this.
+constexpr int personTickLimit = 400;
+
+// Whether a person stands where the leader's next two-pixel step would go.
+bool someoneAhead(int dir) {
+    const MapArea& area = *game.mapArea;
+    const Character* leader = game.party->leader;
+    const int x = area.screenToMapX(leader->sprite.x), y = area.screenToMapY(leader->sprite.y);
+    const int dx = dir == direction::Left ? -2 : dir == direction::Right ? 2 : 0;
+    const int dy = dir == direction::Up ? -2 : dir == direction::Down ? 2 : 0;
+    return area.someoneInTheWay(nullptr, x, y, x + dx, y + dy);
+}
+
 bool inBattle(int state) { return state == BattleIntro || state == InBattle || state == BattleOutro; }
 
 void leaderPosition(int& x, int& y) {
@@ -107,7 +121,8 @@ void Pilot::walkStep(const Tile& target, int dir) {
         int x = 0, y = 0;
         leaderPosition(x, y);
         if (x == goalX && y == goalY) return;
-        if (x == lastX && y == lastY && ++still > 20)
+        // A wanderer in the way steps aside after a while; a wall never does.
+        if (x == lastX && y == lastY && ++still > (someoneAhead(dir) ? personTickLimit : 20))
             throw std::runtime_error("a wall stops the leader at map pixel (" + std::to_string(x) + ", " +
                                      std::to_string(y) + ") of " + placeFile());
         if (x != lastX || y != lastY) still = 0;

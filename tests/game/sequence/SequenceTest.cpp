@@ -514,4 +514,44 @@ TEST_F(SequenceTest, FreezeHidesTheBoxUntilUnfrozen) {
     EXPECT_TRUE(game.messageBox->active);
 }
 
+// A person a scene walked stays where the scene left them when the area is
+// entered again or a saved game loads it: placed from the story's finished
+// scenes, so the beast that stepped aside does not stand on its spot again.
+TEST_F(SequenceTest, APersonAFinishedSceneMovedStaysThereOnEnteringAgain) {
+    Records commands;
+    commands.number(1).text("Elder").number(2).number(50).number(4).number(0);  // right 50, 4 a tick: 52
+    commands.number(1).text("Elder").number(4).number(16).number(2).number(0);  // then down 16
+    commands.number(5);                                                          // advance
+    Sequence& sequence = sceneOf(3, commands);
+    game.mapArea->talkingTo = &person("Elder");
+    game.state = Walking;
+    sequence.checkTrigger();
+    game.mapArea->talkingTo = nullptr;
+    run(sequence, 40);
+    ASSERT_EQ(Walking, game.state);
+    ASSERT_EQ(1, game.storyStage);
+    const int playedX = person("Elder").sprite->x, playedY = person("Elder").sprite->y;
+    ASSERT_EQ(10 * 16 + 52, playedX);
+    ASSERT_EQ(5 * 16 + 16, playedY);
+
+    const struct {
+        int storyStage;
+        bool finished;  // the story is past the stage the scene began at
+    } cases[] = {{1, true}, {3, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storyStage);
+        game.storyStage = c.storyStage;
+        game.mapArea.reset();
+        sceneOf(3, commands);  // the area entered again (a door, or a loaded game)
+        EXPECT_EQ(c.finished ? playedX : 10 * 16, person("Elder").sprite->x);
+        EXPECT_EQ(c.finished ? playedY : 5 * 16, person("Elder").sprite->y);
+        EXPECT_EQ(14 * 16, person("Guard").sprite->x) << "people no scene walks stay put";
+    }
+    game.startedScenes.clear();
+    game.storyStage = 1;
+    game.mapArea.reset();
+    sceneOf(3, commands);
+    EXPECT_EQ(10 * 16, person("Elder").sprite->x) << "a scene that never started moved nobody";
+}
+
 }  // namespace

@@ -192,4 +192,26 @@ TEST_F(MapDrawingTest, PeopleAndLeaderAreDrawnInTheOrderOfTheirFeet) {
     EXPECT_EQ(heroColour, getpixel(canvas, 170, 170));
 }
 
+// A gate opens on the screen in the tick its stage comes, as it opens in the
+// walls: the ground picture the map keeps is drawn again where it was.
+TEST_F(MapDrawingTest, AGateOpensOnTheScreenInTheTickItsStageComes) {
+    Records gate;
+    gate.text("GATE").number(1).number(4).number(3).number(5).number(3).number(2);
+    const worldfiles::Cells rocks = {{{4, 3}, worldfiles::Wall}, {{5, 3}, worldfiles::Wall}};
+    game.storyStage = 1;
+    MapArea& area = enter(40, 30, gate, {}, &rocks);
+    area.placeLeader(20, 20);
+    const auto rockAt = [&area, this](int col) {
+        clear_to_color(canvas, background);
+        area.draw(canvas);
+        return getpixel(canvas, area.mapToScreenX(col * 16 + 8), area.mapToScreenY(3 * 16 + 8));
+    };
+    tick();
+    EXPECT_EQ(worldfiles::wallColour, rockAt(4)) << "shut: the rocks are drawn";
+    game.storyStage = 2;  // a scene's advance
+    tick();
+    EXPECT_EQ(worldfiles::grassColour, rockAt(4));
+    EXPECT_EQ(worldfiles::grassColour, rockAt(5));
+}
+
 }  // namespace

@@ -1,5 +1,10 @@
 #include "support/MapAreaFixture.h"
+#include "game/world/Direction.h"
+#include "game/world/FeetBox.h"
+#include "game/world/MapPerson.h"
 #include "game/world/Sprite.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +93,105 @@ TEST_F(WalkingTest, DownLeaderIsReplacedByTheFirstMemberStanding) {
     leader().stats->hp = 0;
     tick();
     EXPECT_EQ(game.party->members[1], game.party->leader);
+}
+
+// People block the leader like walls, from every side: the leader stops with
+// its feet beside the person's and never stands inside them.
+TEST_F(WalkingTest, APersonStopsTheLeaderFromEverySide) {
+    const struct {
+        int col, row;  // where the leader starts
+        int keyCode;
+    } cases[] = {{6, 10, KEY_RIGHT}, {14, 10, KEY_LEFT}, {10, 6, KEY_DOWN}, {10, 14, KEY_UP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyCode);
+        Records r;
+        r.text("NPC").number(1).number(0).number(10).number(10).text("./data/images/person.bmp");
+        r.text("Merchant").number(1).text("Wares!");
+        MapArea& area = enter(40, 30, r);
+        area.placeLeader(c.col, c.row);
+        const MapPerson& merchant = *area.people.at(0);
+        const FeetBox theirs = FeetBox::ofFigureAt(merchant.sprite->x, merchant.sprite->y);
+        key[c.keyCode] = 1;
+        int lastX = -1, lastY = -1;
+        for (int i = 0; i < 80; ++i) {
+            tick();
+            const FeetBox mine = FeetBox::ofFigureAt(area.screenToMapX(leader().sprite.x),
+                                                     area.screenToMapY(leader().sprite.y));
+            ASSERT_FALSE(mine.overlaps(theirs)) << "tick " << i;
+            lastX = mine.left;
+            lastY = mine.top;
+        }
+        key[c.keyCode] = 0;
+        // Stopped right beside the person, not short of them.
+        const FeetBox mine = FeetBox::ofFigureAt(lastX - FeetBox::frameLeft, lastY - FeetBox::frameTop);
+        const int gap = std::max({theirs.left - mine.right, mine.left - theirs.right, theirs.top - mine.bottom,
+                                  mine.top - theirs.bottom});
+        EXPECT_LE(gap, 2);
+        game.mapArea.reset();
+    }
+}
+
+// A scene may walk a person over the leader: the leader steps out of them
+// in any direction, but no deeper in.
+TEST_F(WalkingTest, ALeaderInsideAPersonStepsOutButNotDeeper) {
+    for (int keyCode : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN}) {
+        SCOPED_TRACE(keyCode);
+        Records r;
+        r.text("NPC").number(1).number(0).number(10).number(10).text("./data/images/person.bmp");
+        r.text("Lookout").number(1).text("Halt!");
+        MapArea& area = enter(40, 30, r);
+        area.placeLeader(10, 10);  // right on the lookout
+        const int x = leader().sprite.x, y = leader().sprite.y;
+        holdFor(keyCode, 16);
+        EXPECT_TRUE(leader().sprite.x != x || leader().sprite.y != y) << "stuck inside";
+        game.mapArea.reset();
+    }
+    Records r;
+    r.text("NPC").number(1).number(0).number(10).number(10).text("./data/images/person.bmp");
+    r.text("Lookout").number(1).text("Halt!");
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(10, 10);
+    area.people[0]->sprite->x += 6;  // half inside, to the right
+    const int x = leader().sprite.x;
+    holdFor(KEY_RIGHT, 4);
+    EXPECT_EQ(x, leader().sprite.x) << "deeper in";
+    holdFor(KEY_LEFT, 4);
+    EXPECT_EQ(x - 8, leader().sprite.x) << "out";
+}
+
+// A wanderer who walks into the leader waits, and into another person too:
+// nobody ends up inside another.
+TEST_F(WalkingTest, AWandererWaitsForWhoeverIsInItsWay) {
+    Records r;
+    r.text("NPC").number(2);
+    r.number(1).number(12).number(10).text("./data/images/person.bmp").text("Child").number(1).text("Hi!");
+    r.number(0).number(12).number(14).text("./data/images/person.bmp").text("Mother").number(1).text("Hush.");
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(10, 10);  // two tiles left of the child
+    MapPerson& child = *area.people.at(0);
+    const MapPerson& mother = *area.people.at(1);
+    const struct {
+        int dir;
+        int stopX, stopY;  // where the child's feet meet the other's
+    } cases[] = {{direction::Left, 10 * 16 + 16, 10 * 16}, {direction::Down, 12 * 16, 14 * 16 - 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        child.direction = c.dir;
+        child.stepsLeft = 1000;
+        child.sprite->x = 12 * 16;
+        child.sprite->y = 10 * 16;
+        int ticksAtTheStop = 0;
+        for (int i = 0; i < 250; ++i) {
+            tick();
+            const FeetBox childFeet = FeetBox::ofFigureAt(child.sprite->x, child.sprite->y);
+            ASSERT_FALSE(childFeet.overlaps(FeetBox::ofFigureAt(area.screenToMapX(leader().sprite.x),
+                                                                area.screenToMapY(leader().sprite.y))));
+            ASSERT_FALSE(childFeet.overlaps(FeetBox::ofFigureAt(mother.sprite->x, mother.sprite->y)));
+            if (child.sprite->x == c.stopX && child.sprite->y == c.stopY) ++ticksAtTheStop;
+        }
+        // It came right up to the one in its way and waited there a while.
+        EXPECT_GE(ticksAtTheStop, 24);
+    }
 }
 
 }  // namespace

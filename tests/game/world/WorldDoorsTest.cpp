@@ -1,0 +1,298 @@
+// Every door of the built world, walked into as a player does: from every
+// tile in front of it that the leader can reach, at every pixel offset the
+// two-pixel steps allow, holding the arrow key through the input module.
+// A door must answer whenever the leader's feet overlap its tile.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/menu/MessageBox.h"
+#include "game/party/Character.h"
+#include "game/party/Party.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameEnd.h"
+#include "game/shell/StoryProgress.h"
+#include "game/shell/Ticks.h"
+#include "game/world/Collision.h"
+#include "game/world/Direction.h"
+#include "game/world/FeetBox.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapPerson.h"
+#include "game/world/Sprite.h"
+#include "game/world/Teleport.h"
+#include "support/HeadlessAllegro.h"
+#include "support/WorldFiles.h"
+
+#ifdef FM_BUILT_GAME_DIR
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int holdTicks = 60;  // a tile is 8 ticks of walking
+constexpr int laterStage = 99;  // every gate open
+
+using Tile = std::pair<int, int>;
+
+int arrowKey(int dir) {
+    switch (dir) {
+    case direction::Left: return KEY_LEFT;
+    case direction::Right: return KEY_RIGHT;
+    case direction::Up: return KEY_UP;
+    default: return KEY_DOWN;
+    }
+}
+
+const char* dirName(int dir) {
+    switch (dir) {
+    case direction::Left: return "left";
+    case direction::Right: return "right";
+    case direction::Up: return "up";
+    default: return "down";
+    }
+}
+
+Tile stepFrom(const Tile& t, int dir, int times = 1) {
+    switch (dir) {
+    case direction::Left: return {t.first - times, t.second};
+    case direction::Right: return {t.first + times, t.second};
+    case direction::Up: return {t.first, t.second - times};
+    default: return {t.first, t.second + times};
+    }
+}
+
+// Whether the leader standing on the tile has its feet on a door.
+bool onDoor(const MapArea& area, const Tile& t) {
+    const MapSize size = area.mapSize();
+    const FeetBox box = FeetBox::ofFigureAt(t.first * size.blockWidth, t.second * size.blockHeight);
+    for (const Teleport* door : area.teleports)
+        if (box.overlapsTile(door->col, door->row, size.blockWidth, size.blockHeight)) return true;
+    return false;
+}
+
+// The built game's folder is the working directory while a test runs; its
+// areas are loaded with the game's own loader, for a party of one.
+class WorldDoors : public ::testing::Test {
+protected:
+    std::string previous;
+
+    void SetUp() override {
+        headless::resetInput();
+        char here[4096];
+        previous = getcwd(here, sizeof here) ? here : ".";
+        ASSERT_EQ(0, chdir(FM_BUILT_GAME_DIR)) << FM_BUILT_GAME_DIR;
+        ASSERT_TRUE(fs::is_directory("./data/areas")) << "the world is built into " FM_BUILT_GAME_DIR;
+        game.state = Walking;
+        game.fadeDirection = Hold;
+        game.encounterChance = 0.0f;
+        game.storyStage = laterStage;
+        game.party = std::make_unique<Party>();
+        game.party->addMember(worldfiles::newMember("Caspar", "./data/images/caspar.bmp"));
+        game.party->setLeaderByIndex(0);
+        game.messageBox = std::make_unique<MessageBox>();
+    }
+
+    void TearDown() override {
+        game.mapArea.reset();
+        endSession();
+        game.messageBox.reset();
+        headless::resetInput();
+        EXPECT_EQ(0, chdir(previous.c_str()));
+    }
+
+    static std::vector<std::string> areaFiles() {
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator("./data/areas"))
+            if (entry.path().extension() == ".dat") files.push_back("./data/areas/" + entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    MapArea& enter(const std::string& file) {
+        StoryProgress story;
+        story.storyStage = laterStage;
+        game.mapArea = MapArea::loadIfPossible(file.c_str(), game.party.get(), story);
+        EXPECT_TRUE(game.mapArea) << file;
+        game.state = Walking;
+        return *game.mapArea;
+    }
+
+    Character& leader() { return *game.party->leader; }
+
+    void tick() {
+        ++tickCounter;
+        game.mapArea->update();
+        // A save point on the way asks; the player says no and walks on.
+        if (game.state == SavePrompt) game.state = Walking;
+    }
+
+    // Where the leader's feet are, in map pixels.
+    FeetBox feet() const {
+        const MapArea& area = *game.mapArea;
+        return FeetBox::ofFigureAt(area.screenToMapX(game.party->leader->sprite.x),
+                                   area.screenToMapY(game.party->leader->sprite.y));
+    }
+
+    // Tiles (the leader's tile: its feet stand one row lower) the leader can
+    // walk to from where the party arrives, through the game's walls, never
+    // across a door.
+    static std::set<Tile> reachableTiles(const MapArea& area, const std::vector<Tile>& arrivals) {
+        const MapSize size = area.mapSize();
+        const Camera unmoved;
+        const Collision collision{unmoved, size, [&area](int col, int row) { return area.wallsAt(col, row); }};
+        const auto canStep = [&](const Tile& from, int dir) {
+            const Tile to = stepFrom(from, dir);
+            if (to.first < 0 || to.second < 0 || to.first >= size.widthInBlocks || to.second >= size.heightInBlocks)
+                return false;
+            int x = from.first * size.blockWidth, y = from.second * size.blockHeight;
+            for (int i = 0; i < size.blockWidth / 2; ++i) {
+                x += (to.first - from.first) * 2;
+                y += (to.second - from.second) * 2;
+                const bool blocked = dir == direction::Left    ? collision.blockedLeft(x, y)
+                                     : dir == direction::Right ? collision.blockedRight(x, y)
+                                     : dir == direction::Up    ? collision.blockedUp(x, y)
+                                                               : collision.blockedDown(x, y);
+                if (blocked) return false;
+            }
+            return true;
+        };
+        std::set<Tile> seen(arrivals.begin(), arrivals.end());
+        std::deque<Tile> open(arrivals.begin(), arrivals.end());
+        while (!open.empty()) {
+            const Tile here = open.front();
+            open.pop_front();
+            if (onDoor(area, here)) continue;
+            for (int dir : {direction::Left, direction::Right, direction::Up, direction::Down}) {
+                const Tile next = stepFrom(here, dir);
+                if (!seen.count(next) && canStep(here, dir)) {
+                    seen.insert(next);
+                    open.push_back(next);
+                }
+            }
+        }
+        return seen;
+    }
+
+    // Every area's arrival tiles: the targets of the doors that lead there.
+    std::map<std::string, std::vector<Tile>> arrivalsByArea() {
+        std::map<std::string, std::vector<Tile>> arrivals;
+        for (const std::string& file : areaFiles()) {
+            MapArea& area = enter(file);
+            for (const Teleport* door : area.teleports)
+                arrivals[door->targetFile].push_back({door->targetCol, door->targetRow});
+        }
+        return arrivals;
+    }
+};
+
+struct DoorCase {
+    std::string area;
+    int door = 0;  // its place in the area's list
+    int dir = 0;   // the way the leader walks into it
+    Tile front;    // the leader's tile in front of it
+};
+
+TEST_F(WorldDoors, EveryDoorAnswersTheFeetAtEveryOffsetInFrontOfIt) {
+    const auto arrivals = arrivalsByArea();
+    std::vector<DoorCase> cases;
+    int tried = 0;
+    for (const std::string& file : areaFiles()) {
+        MapArea& area = enter(file);
+        const auto found = arrivals.find(file);
+        ASSERT_NE(arrivals.end(), found) << file << ": no door leads there";
+        const std::set<Tile> reachable = reachableTiles(area, found->second);
+        for (size_t i = 0; i < area.teleports.size(); ++i) {
+            const Teleport& door = *area.teleports[i];
+            for (int dir : {direction::Left, direction::Right, direction::Up, direction::Down}) {
+                // The leader's tile is a row above its feet.
+                const Tile feetFront = stepFrom({door.col, door.row}, dir == direction::Left    ? direction::Right
+                                                                      : dir == direction::Right ? direction::Left
+                                                                      : dir == direction::Up    ? direction::Down
+                                                                                                : direction::Up);
+                const Tile front{feetFront.first, feetFront.second - 1};
+                if (reachable.count(front) && !onDoor(area, front))
+                    cases.push_back({file, static_cast<int>(i), dir, front});
+            }
+        }
+    }
+    ASSERT_FALSE(cases.empty());
+    for (const DoorCase& c : cases) {
+        MapArea& area = enter(c.area);
+        const Teleport door = *area.teleports[static_cast<size_t>(c.door)];
+        const MapSize size = area.mapSize();
+        // Sideways in front of the door: every offset the steps reach.
+        const int side = c.dir == direction::Up || c.dir == direction::Down ? direction::Left : direction::Up;
+        const int otherSide = side == direction::Left ? direction::Right : direction::Down;
+        for (int way : {side, otherSide}) {
+            for (int steps = way == side ? 0 : 1;; ++steps) {
+                area.placeLeader(c.front.first, c.front.second);
+                game.state = Walking;
+                game.fadeDirection = Hold;
+                bool slid = true;
+                key[arrowKey(way)] = 1;
+                for (int s = 0; s < steps && slid; ++s) {
+                    const FeetBox before = feet();
+                    tick();
+                    slid = game.state == Walking && (feet().left != before.left || feet().top != before.top);
+                }
+                key[arrowKey(way)] = 0;
+                if (!slid) break;
+                const FeetBox at = feet();
+                // In line with the door: the first steps towards it put the feet on it.
+                const int reach = size.blockWidth;
+                FeetBox ahead = at;
+                if (c.dir == direction::Left) ahead.left -= reach;
+                if (c.dir == direction::Right) ahead.right += reach;
+                if (c.dir == direction::Up) ahead.top -= reach;
+                if (c.dir == direction::Down) ahead.bottom += reach;
+                if (!ahead.overlapsTile(door.col, door.row, size.blockWidth, size.blockHeight)) {
+                    if (steps > 2 * size.blockWidth) break;  // past the door
+                    continue;
+                }
+                ++tried;                key[arrowKey(c.dir)] = 1;
+                for (int t = 0; t < holdTicks && game.state == Walking; ++t) tick();
+                key[arrowKey(c.dir)] = 0;
+                EXPECT_EQ(MapTransition, game.state)
+                    << c.area << ": the door on tile (" << door.col << ", " << door.row << ") to " << door.targetFile
+                    << " ignores " << dirName(c.dir) << " with the feet at map pixels (" << at.left << ".." << at.right
+                    << ", " << at.top << ".." << at.bottom << "), from tile (" << c.front.first << ", "
+                    << c.front.second << ")";
+                if (game.state == MapTransition) {
+                    EXPECT_STREQ(door.targetFile, game.pendingFile) << c.area;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+// The party arrives beside a door, never on one: the feet that land on a
+// door's tile would send the party straight back.
+TEST_F(WorldDoors, NoArrivalStandsOnADoor) {
+    for (const auto& [file, tiles] : arrivalsByArea()) {
+        for (const Tile& tile : tiles) {
+            MapArea& area = enter(file);
+            area.placeLeader(tile.first, tile.second);
+            tick();
+            EXPECT_EQ(Walking, game.state) << file << ": arriving on tile (" << tile.first << ", " << tile.second
+                                           << ") takes a door to " << game.pendingFile;
+        }
+    }
+}
+
+}  // namespace
+
+#else
+TEST(WorldDoors, NeedsTheBuiltWorld) { GTEST_SKIP() << "this build makes no game data"; }
+#endif

@@ -1,0 +1,41 @@
+#!/bin/bash
+# Doors in a real window, walked into as a player does: standing on the
+# cobbles in front of a drawn door, a little to one side of its middle (the
+# feet still overlap the opening), holding Up takes the party through.
+#  1. Saba's outer gate at the top of the north road: into the city;
+#  2. the castle door in Saba's north wall: into the Star Gate's court;
+#  3. the Palm Inn's door in Jericho: into the inn.
+#
+#   bash test_doors.sh <game-dir> <shots-dir>
+set -u
+source "$(dirname "$0")/lib.sh"
+xv_init "${1:?usage: bash test_doors.sh <game-dir> <shots-dir>}" "${2:-}"
+
+# walk_into_door <name> <area-file> <area-index> <col> <row> <arrival "col row">:
+# the saved game's leader stands on the tile (its feet a row lower, left of
+# the door's middle column); holding Up must take the door and land the
+# party on the arrival tile of the next area.
+walk_into_door() {
+    local name=$1 area=$2 index=$3 col=$4 row=$5 arrival=$6 game
+    game=$(xv_copy_game_dir)
+    xv_save_at "$game" "$area" "$col" "$row" area_index="$index"
+    xv_load_from_title "$game"
+    xv_shot "$XV_SHOTS/door_${name}_front.png"
+    xv_press_until_new Up 0.4 "state MapTransition" 20
+    xv_wait_state Walking 60
+    [ "$(xv_leader)" = "$arrival" ] ||
+        xv_fail "$name: the door led to tile ($(xv_leader)), not ($arrival)"
+    xv_shot "$XV_SHOTS/door_${name}_through.png"
+    xv_note "$name: Up from tile ($col, $row) went through to ($arrival)"
+    xv_stop_game
+}
+
+# The outer gate's opening is column 20 of the north road; the leader on
+# column 19 has its feet over the opening's left part.
+walk_into_door saba_gate ./data/areas/northroad.dat 3 19 3 "23 32"
+# The castle door is column 23 of Saba; the leader on column 22.
+walk_into_door castle_door ./data/areas/saba.dat 3 22 3 "19 25"
+# The inn's door is column 40 of Jericho; the leader on column 39.
+walk_into_door inn_door ./data/areas/jericho.dat 2 39 11 "8 7"
+
+xv_note "test_doors: passed"
