@@ -40,11 +40,16 @@ TreasureChest::~TreasureChest() { delete sprite; }
 bool TreasureChest::wasOpened() const { return isAmong(chestId, game.openedChests); }
 
 Item* TreasureChest::open(Party* party, int boxX, int boxY) {
-    if (remembered && wasOpened()) return nullptr;
     MessageBox* box = game.messageBox.get();
     if (!box) return nullptr;
     box->setPosition(boxX, boxY);
     box->open();
+    // An opened chest answers too, so that Enter beside it never seems lost.
+    if (remembered && wasOpened()) {
+        box->setText("The chest is empty.");
+        sprite->setFrame(1, 0);
+        return nullptr;
+    }
     Item* item = findItem(itemId);
     if (!item) {
         // Nothing to say: the box closes again instead of waiting, empty, for a key.

@@ -118,13 +118,14 @@ TEST_F(TreasureChestTest, BoxOpensCentredOnTheGivenPoint) {
     EXPECT_EQ(0, box.targetTop);
 }
 
-TEST_F(TreasureChestTest, SecondOpeningShowsAndGivesNothing) {
+TEST_F(TreasureChestTest, SecondOpeningSaysItIsEmptyAndGivesNothing) {
     TreasureChest chest(folder.map(), 4, 2, 2, 1, 1);
     ASSERT_EQ(herb, chest.open(&party, 300, 200));
     box = MessageBox();
     EXPECT_EQ(nullptr, chest.open(&party, 300, 200));
-    EXPECT_TRUE(box.isClosed());
-    EXPECT_EQ(0, box.targetWidth);
+    EXPECT_FALSE(box.isClosed());
+    EXPECT_EQ("The chest is empty.", box.text);
+    EXPECT_EQ(1, party.count(herb));
     EXPECT_EQ(1u, game.openedChests.size());
 }
 
@@ -178,7 +179,9 @@ TEST_F(TreasureChestTest, TwoChestsWithOneIdAreOpenedTogether) {
     ASSERT_EQ(herb, first.open(&party, 300, 200));
     box = MessageBox();
     EXPECT_EQ(nullptr, second.open(&party, 300, 200));
-    EXPECT_TRUE(box.isClosed());
+    EXPECT_EQ("The chest is empty.", box.text);
+    EXPECT_EQ(1, second.sprite->column) << "it is shown open as it says";
+    EXPECT_EQ(0, party.count(sword));
     TreasureChest rebuilt(folder.map(), 30, 8, 9, 20, 1);  // as when the area is entered again
     EXPECT_EQ(1, rebuilt.sprite->column);
 }
