@@ -29,6 +29,11 @@ namespace {
 // The top of the message panel, below the Options button.
 const int titleMessageTop = 402;
 
+// The rows of the title's story line: its letters stand on row 450, with the
+// shadow and underline below.
+const int descriptionBandTop = 440;
+const int descriptionBandBottom = 455;
+
 // The title screen leaves by itself after this many ticks without Enter.
 const int idleTicks = 1200;
 
@@ -211,6 +216,9 @@ void drawTitleMessage(BITMAP* bitmap) {
 void drawTitle(BITMAP* bitmap) {
     fillBitmap(bitmap, makecol(50, 50, 50));
     game.snow->draw(bitmap);
+    // The story line has a band of its own that the snow falls behind: flakes
+    // seen between its thin letters read as flakes over the words.
+    rectfill(bitmap, 0, descriptionBandTop, screenWidth() - 1, descriptionBandBottom, makecol(50, 50, 50));
     drawLogo(bitmap);
     game.description->draw(bitmap);
 }

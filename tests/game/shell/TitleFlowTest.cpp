@@ -473,6 +473,30 @@ TEST_F(TitleFlowTest, AreaTitleFadesAfter400TicksAndIsThenDropped) {
 
 namespace {
 
+// Snow falls behind the story line's band, and in front of the sky above it.
+TEST_F(TitleFlowTest, SnowFallsBehindTheStoryLine) {
+    clear_to_color(game.eventLogo, pack(255, 0, 255));
+    const int grey = makecol(50, 50, 50);
+    for (auto& letter : game.description->letters) letter->size = 0.0f;
+    game.snow->particles.clear();
+    for (int y : {400, 446}) {
+        Particle flake;
+        flake.x = 300.0f;
+        flake.y = static_cast<float>(y);
+        flake.fallSpeed = 3;
+        flake.alpha = 254;
+        game.snow->particles.push_back(flake);
+    }
+    drawTitle(buffer);
+    int inBand = 0, above = 0;
+    for (int x = 290; x <= 310; ++x) {
+        for (int y = 440; y <= 451; ++y) inBand += getpixel(buffer, x, y) != grey;  // the underline lies below
+        for (int y = 395; y <= 405; ++y) above += getpixel(buffer, x, y) != grey;
+    }
+    EXPECT_EQ(0, inBand);
+    EXPECT_GT(above, 0) << "the flake above the band is drawn";
+}
+
 // The logo drawn from its runs of pixels leaves the same picture as the
 // logo bitmap itself, snow and all.
 TEST_F(TitleFlowTest, LogoFromItsRunsDrawsTheSamePicture) {
