@@ -16,6 +16,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
 #include "game/shell/ParticleField.h"
+#include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
 #include "game/shell/Version.h"
@@ -188,6 +189,7 @@ void updateLoadSlots() {
     list.update();
     if (list.outcome() == SlotList::Outcome::Chosen) {
         game.fadeDirection = FadeOut;
+        traceEvent("load", list.slot());
     } else if (list.outcome() == SlotList::Outcome::Back) {
         game.slotList.reset();
         game.state = TitleMenu;

@@ -536,7 +536,10 @@ xv_choose_load() {
     xv_click_title Load
     xv_wait_state_any 60 LoadSlots
     xv_slot_cursor_to "${1:-1}"
-    xv_press_until_state Return Walking 60
+    # Enter until the list takes the choice, and no more: an Enter that came
+    # after the load would talk to whoever stands beside the party.
+    xv_press_until_new Return 0.15 "load ${1:-1}" 60
+    xv_wait_state Walking 60
 }
 
 # xv_save_in_slot <n>: at the save point's "Save Game?" (state SavePrompt), Y

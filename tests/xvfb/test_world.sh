@@ -41,19 +41,20 @@ shot_leader() {
 
 brightness() { "$XV_CONVERT" "$1" -colorspace Gray -format "%[fx:int(1000*mean)]" info:; }
 
-# start_from <button-y>: the title screen, Enter, then the title menu's button.
+# start_from <New|Load>: the title screen, Enter, then the title menu's button
+# (Load takes slot 1 from the slot list).
 start_from() {
     xv_start_game "$game"
     xv_wait_window 60
     xv_open_title_menu
-    xv_click 320 "$1"
+    if [ "$1" = Load ]; then xv_choose_load 1; else xv_click_title New; fi
     xv_wait_state Walking 60
     xv_poll 20 "the party never appeared on a map" has_leader
 }
 has_leader() { [ -n "$(leader_at "$1")" ]; }
 
 # --- New: the valley, its title, walking and a wall -----------------------
-start_from 255
+start_from New
 title_floats() { [ "$(xv_title_underline "$1")" -gt 150 ]; }
 xv_poll 20 "no area title floating in" title_floats
 shot_leader valley_start
@@ -166,7 +167,7 @@ xv_note "the gate faded (brightness $before down to $darkest) into the hills"
 xv_stop_game
 
 # --- Load: the saved game at the cavern's mouth, into the cave --------------
-start_from 295
+start_from Load
 xv_hold_key Up 0.8
 # Letter 25 of the cavern's title ('n' of Cavern) is a blank in the valley's.
 cavern_title() {
