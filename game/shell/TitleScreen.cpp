@@ -20,6 +20,7 @@
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
 #include "game/shell/Version.h"
+#include "game/world/MapArea.h"
 
 const char* const titleDescription =
     "One winter night a new star rises, and three star-readers set out to follow it.";
@@ -106,7 +107,9 @@ void loadChosenSlot() {
     game.state = Walking;
     stop_midi();
     startGameFrom(saveSlotPath(slot), savedGameMessages);
-    if (game.state == Walking) game.saveSlot = slot;
+    if (game.state != Walking) return;
+    game.saveSlot = slot;
+    if (game.mapArea) game.mapArea->ignoreHeldEnter();
 }
 
 void carryOutChoice() {

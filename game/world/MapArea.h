@@ -83,6 +83,10 @@ public:
     // One logic tick of the map.
     void update();
     void draw(BITMAP* dest);
+    // The Enter that chose a saved game may still be down when its map
+    // appears (a slow machine runs the fade's ticks in one burst): it belongs
+    // to the slot list and searches only once let go and pressed again.
+    void ignoreHeldEnter() { enterTakenElsewhere = true; }
 
     void checkTeleports(int x, int y);
     void checkSavePoint(int x, int y);

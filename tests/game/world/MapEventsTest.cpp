@@ -127,6 +127,23 @@ TEST_F(SearchTest, EnterDiagonallyNextToAPersonTalks) {
     EXPECT_EQ(200, game.messageBox->targetWidth);
 }
 
+// The Enter that loaded the game, still down as the map appears, talks to
+// nobody; a fresh press does.
+TEST_F(SearchTest, AnEnterHeldFromTheSlotListSearchesOnlyWhenPressedAgain) {
+    MapArea& area = withElder();
+    area.placeLeader(9, 9);
+    area.ignoreHeldEnter();
+    key[KEY_ENTER] = 1;
+    for (int i = 0; i < 5; ++i) tick();
+    EXPECT_EQ(Walking, game.state);
+    EXPECT_TRUE(game.messageBox->isClosed());
+    key[KEY_ENTER] = 0;
+    tick();
+    pressEnter();
+    EXPECT_EQ(Dialogue, game.state);
+    EXPECT_EQ("Welcome.", game.messageBox->text);
+}
+
 TEST_F(SearchTest, TwoTilesAwayNothingHappens) {
     MapArea& area = withElder();
     area.placeLeader(8, 10);
