@@ -28,12 +28,36 @@ leader_still() {
     return 1
 }
 
+# The leader, standing below the elder, hides the elder's feet and body:
+# the elder is found by his head, which stays in sight, at the offsets from
+# his frame that the first look (elder wholly in sight) measured.
+ELDER_DX="" ELDER_DY=""
+head_box() {  # head_box <shot>: "left top" of the elder's top 10 rows
+    local x y w h head
+    read -r x y w h <<<"$(xv_figure_box "$1" "$elder_colour")"
+    [ -n "${h:-}" ] || return 0
+    head=$("$XV_CONVERT" "$1" -crop "640x10+0+$y" +repage -alpha off -fill black +opaque "rgb($elder_colour)" -format %@ info: 2>/dev/null)
+    [[ "$head" =~ ^[0-9]+x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 0
+    echo "${BASH_REMATCH[1]} $y"
+}
+elder_at() {  # elder_at <shot>: "x y" of the elder's frame; nothing when not in sight
+    local hx hy fx fy
+    read -r hx hy <<<"$(head_box "$1")"
+    [ -n "${hy:-}" ] || return 0
+    if [ -z "$ELDER_DY" ]; then
+        read -r fx fy <<<"$(figure_at "$1" "$elder_colour")"
+        [ -n "${fy:-}" ] || return 0
+        ELDER_DX=$((hx - fx)) ELDER_DY=$((hy - fy))
+    fi
+    echo "$((hx - ELDER_DX)) $((hy - ELDER_DY))"
+}
+
 look() {  # look <name>: once the leader stands still, LX LY (leader) and EX EY (elder, may be empty)
     LEADER_AT=""
     xv_poll 30 "no leader standing on the screen for $1.png" leader_still
     cp "$XV_SHOT" "$XV_SHOTS/$1.png"
     read -r LX LY <<<"$(figure_at "$XV_SHOTS/$1.png" "$leader_colour")"
-    read -r EX EY <<<"$(figure_at "$XV_SHOTS/$1.png" "$elder_colour")"
+    read -r EX EY <<<"$(elder_at "$XV_SHOTS/$1.png")"
     [ -n "${LX:-}" ] || xv_fail "no leader on the screen in $1.png"
 }
 
@@ -76,6 +100,7 @@ xdotool keyup Up
 look below_elder
 [ "$(( (LX - EX) < 0 ? EX - LX : LX - EX ))" -le 8 ] && [ $((LY - EY)) -ge 16 ] && [ $((LY - EY)) -le 24 ] ||
     xv_fail "the leader ($LX,$LY) did not reach the spot just below the elder ($EX,$EY)"
+xv_note "below the elder: leader ($LX,$LY), elder ($EX,$EY)"
 
 # Enter: the elder's scene starts; his first scripted line shows in a box
 # at full size around (EX, EY - 50), its title where a full-size box has it.
