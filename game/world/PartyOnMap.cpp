@@ -5,6 +5,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
+#include "game/world/CornerSlide.h"
 #include "game/world/MapArea.h"
 #include "game/world/Sprite.h"
 #include "game/world/TileMap.h"
@@ -29,6 +30,22 @@ bool stepOnce(Character& leader, MapArea& area, int dx, int dy, bool withinMap, 
         return false;
     }
     area.scroll(dx, dy);
+    return true;
+}
+
+// One arrow key held against a wall, with an opening in reach beside it: a
+// sideways step toward the opening (see CornerSlide), facing the way walked.
+bool slideAroundCorner(Character& leader, MapArea& area) {
+    const bool left = input.held(Action::Left), right = input.held(Action::Right);
+    const bool up = input.held(Action::Up), down = input.held(Action::Down);
+    if (left + right + up + down != 1) return false;
+    Sprite& sprite = leader.sprite;
+    const int stepX = left ? -stepPixels : right ? stepPixels : 0;
+    const int stepY = up ? -stepPixels : down ? stepPixels : 0;
+    const CornerSlide slide = cornerSlide(area, sprite.x, sprite.y, stepX, stepY);
+    if (!slide.any()) return false;
+    if (!stepOnce(leader, area, slide.dx, slide.dy, true, false)) return false;
+    sprite.face(0, up ? 0 : right ? 1 : down ? 2 : 3);
     return true;
 }
 
@@ -67,6 +84,7 @@ bool stepWithArrowKeys(Party& party, MapArea& area) {
             moved = true;
         }
     }
+    if (!moved) moved = slideAroundCorner(leader, area);
     return moved;
 }
 

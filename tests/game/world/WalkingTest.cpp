@@ -194,4 +194,91 @@ TEST_F(WalkingTest, AWandererWaitsForWhoeverIsInItsWay) {
     }
 }
 
+
+// A gap a tile wide in a wall: the leader held against the wall beside the
+// gap slides into it when his feet already overlap it by 6 of their 16
+// pixels, and walks through; less overlap, and the wall stops him as before.
+// Walking sideways (the probe is the top of the feet) he slides only when
+// the feet stand mostly beside the wall.
+TEST_F(WalkingTest, HeldAgainstAWallBesideAGapTheLeaderSlidesIntoIt) {
+    const struct {
+        int keyCode;
+        int probe;     // the probe's pixel across the walk, from the gap's first
+        bool through;  // whether he passes the gap
+    } cases[] = {
+        {KEY_DOWN, -2, true},   // 2 pixels into the tile before the gap: feet 6 over it
+        {KEY_DOWN, -4, false},  // feet 4 over the gap
+        {KEY_DOWN, 18, true},   // 2 pixels into the tile after it: feet 6 over it
+        {KEY_UP, 20, false},    // feet 4 over it
+        {KEY_UP, -2, true},
+        {KEY_RIGHT, -8, true},  // the feet's top 8 above the gap's row: 8 of 16 beside the wall
+        {KEY_RIGHT, -10, false},
+        {KEY_LEFT, -6, true},
+        {KEY_LEFT, 18, false},  // the feet wholly below the gap: never drawn up into it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.keyCode << " probe " << c.probe);
+        worldfiles::Cells walls;
+        const bool vertical = c.keyCode == KEY_DOWN || c.keyCode == KEY_UP;
+        for (int i = 0; i < 30; ++i)
+            if (i != 10) walls[vertical ? std::make_pair(i, 14) : std::make_pair(14, i)] = worldfiles::Wall;
+        MapArea& area = enter(40, 30, Records(), walls);
+        // Ten tiles before the wall, the probe (x + 12, y + 16) at the case's pixel.
+        area.placeLeader(vertical ? 10 : (c.keyCode == KEY_RIGHT ? 4 : 24),
+                         vertical ? (c.keyCode == KEY_DOWN ? 4 : 24) : 9);
+        if (vertical)
+            leader().sprite.x = area.mapToScreenX(10 * 16 + c.probe - 12);
+        else
+            leader().sprite.y = area.mapToScreenY(10 * 16 + c.probe - 16);
+        holdFor(c.keyCode, 200);
+        const int probeCol = (area.screenToMapX(leader().sprite.x) + 12) / 16;
+        const int probeRow = (area.screenToMapY(leader().sprite.y) + 16) / 16;
+        const bool beyond = c.keyCode == KEY_DOWN    ? probeRow > 14
+                            : c.keyCode == KEY_UP    ? probeRow < 14
+                            : c.keyCode == KEY_RIGHT ? probeCol > 14
+                                                     : probeCol < 14;
+        EXPECT_EQ(c.through, beyond) << "stopped at " << leader().sprite.x << "," << leader().sprite.y;
+        const int facing[] = {0, 1, 2, 3};
+        const int expectedRow = c.keyCode == KEY_UP ? facing[0] : c.keyCode == KEY_RIGHT ? facing[1]
+                                : c.keyCode == KEY_DOWN ? facing[2] : facing[3];
+        EXPECT_EQ(expectedRow, leader().sprite.row) << "faces the way walked";
+        game.mapArea.reset();
+    }
+}
+
+// Two arrows held walk diagonally and never slide: the leader stops in the
+// corner of the wall instead of being drawn along it.
+TEST_F(WalkingTest, TwoArrowsHeldDoNotSlide) {
+    worldfiles::Cells walls;
+    for (int i = 0; i < 30; ++i)
+        if (i != 10) walls[std::make_pair(i, 14)] = worldfiles::Wall;
+    MapArea& area = enter(40, 30, Records(), walls);
+    area.placeLeader(9, 12);
+    leader().sprite.x += 10;  // feet 6 over the gap: one arrow would slide
+    key[KEY_DOWN] = 1;
+    key[KEY_LEFT] = 1;
+    for (int i = 0; i < 60; ++i) tick();
+    key[KEY_DOWN] = key[KEY_LEFT] = 0;
+    EXPECT_LE((area.screenToMapY(leader().sprite.y) + 24) / 16, 13) << "still above the wall";
+}
+
+
+// A person in the way is waited for, never slid around like a wall.
+TEST_F(WalkingTest, APersonInTheWayDoesNotSlideTheLeader) {
+    Records r;
+    r.text("NPC").number(1).number(0).number(10).number(10).text("./data/images/person.bmp");
+    r.text("Merchant").number(1).text("Wares!");
+    MapArea& area = enter(40, 30, r);
+    area.placeLeader(10, 13);
+    leader().sprite.x = area.mapToScreenX(10 * 16 + 14 - 12);  // a wall there would slide him right
+    const int x = leader().sprite.x;
+    key[KEY_UP] = 1;
+    for (int i = 0; i < 60; ++i) {
+        tick();
+        ASSERT_EQ(x, leader().sprite.x) << "tick " << i;
+    }
+    key[KEY_UP] = 0;
+    EXPECT_GT(area.screenToMapY(leader().sprite.y), 10 * 16) << "stopped below the merchant";
+}
+
 }  // namespace
