@@ -89,6 +89,10 @@ public:
     void ignoreHeldEnter() { enterTakenElsewhere = true; }
 
     void checkTeleports(int x, int y);
+    // The leader at screen position (x, y) walked up into a wall: a door
+    // drawn there that does not open says so, once until the leader moves.
+    void knockOnDoor(int x, int y);
+    void leaderMoved() { doorKnockedCol = doorKnockedRow = -1; }
     void checkSavePoint(int x, int y);
     bool savePointCovers(int col, int row) const;
     void checkSearchKey(int x, int y);
@@ -101,6 +105,8 @@ public:
     int areaIndex = 0;
 
 private:
+    // The closed door that answered last, until the leader moves (-1: none).
+    int doorKnockedCol = -1, doorKnockedRow = -1;
     // Enter held since a screen other than the map took it.
     bool enterTakenElsewhere = false;
     // While loading a saved game's area, failures are noted instead of ending the program.

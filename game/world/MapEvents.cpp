@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
@@ -103,4 +104,19 @@ void MapArea::search(int x, int y) {
         chest->open(party, mapToScreenX(chest->x), mapToScreenY(chest->y) - 50);
         return;
     }
+}
+
+void MapArea::knockOnDoor(int x, int y) {
+    if (game.state != Walking || !game.messageBox) return;
+    const int col = (screenToMapX(x) + 12) / tileMap.blockWidth();
+    const int row = (screenToMapY(y) + 16 - 2) / tileMap.blockHeight();
+    if (col == doorKnockedCol && row == doorKnockedRow) return;
+    if (!(wallsAt(col, row) & BlockClosedDoor)) return;
+    doorKnockedCol = col;
+    doorKnockedRow = row;
+    game.state = Dialogue;
+    MessageBox& box = *game.messageBox;
+    box.setPosition(x, y - 50);
+    box.open();
+    box.setText("The door is shut.\\nSomeone snores inside.");
 }

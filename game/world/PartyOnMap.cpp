@@ -27,9 +27,11 @@ bool stepOnce(Character& leader, MapArea& area, int dx, int dy, bool withinMap, 
         area.someoneInTheWay(nullptr, area.screenToMapX(x), area.screenToMapY(y), area.screenToMapX(x + dx),
                              area.screenToMapY(y + dy))) {
         area.checkTeleports(x + dx, y + dy);
+        if (dy < 0 && wallAhead) area.knockOnDoor(x, y);
         return false;
     }
     area.scroll(dx, dy);
+    area.leaderMoved();
     return true;
 }
 

@@ -8,13 +8,15 @@
 
 // Bits of a block record's flags byte. The wall bits name the direction of
 // travel that the block stops; BlockTransparent makes the block see-through where
-// it is drawn in the upper layer.
+// it is drawn in the upper layer; BlockClosedDoor marks a drawn door that does
+// not open, so that walking into it can say so.
 enum BlockFlag : int {
     BlockWallDown = 0x01,
     BlockWallLeft = 0x02,
     BlockWallRight = 0x04,
     BlockWallUp = 0x08,
     BlockTransparent = 0x10,
+    BlockClosedDoor = 0x20,
 };
 
 // Outcome of the last TileMap::load.

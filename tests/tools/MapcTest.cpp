@@ -63,7 +63,9 @@ json tilesetJson() {
             {"imageheight", 32},
             {"tiles",
              {{{"id", 0}, {"properties", {prop("wallDown", "bool", true), prop("wallUp", "bool", true)}}},
-              {{"id", 3}, {"properties", {prop("transparent", "bool", true), prop("note", "string", "x")}}}}}};
+              {{"id", 3},
+               {"properties",
+                {prop("transparent", "bool", true), prop("closedDoor", "bool", true), prop("note", "string", "x")}}}}}};
 }
 
 constexpr std::uint32_t flipH = 0x80000000u;
@@ -161,7 +163,7 @@ TEST_F(Mapc, WritesLayersFlagsAndPictures) {
         // Empty cells: graphic 0, not drawn where the layer is drawn keyed.
         EXPECT_EQ(0, map.blockAt(0, 0).background);
         EXPECT_EQ(BlockTransparent, map.blockAt(0, 0).flags);
-        EXPECT_EQ(BlockTransparent, map.blockAt(3, 1).flags);
+        EXPECT_EQ(BlockTransparent | BlockClosedDoor, map.blockAt(3, 1).flags);
         EXPECT_EQ(magenta, getpixel(map.blockAt(3, 1).backgroundImage, 0, 0));
         EXPECT_EQ(yellow, getpixel(map.blockAt(3, 1).backgroundImage, 8, 0));
         EXPECT_EQ(green, getpixel(map.blockAt(4, 1).backgroundImage, 0, 0));

@@ -4,7 +4,9 @@
 # feet still overlap the opening), holding Up takes the party through.
 #  1. Saba's outer gate at the top of the north road: into the city;
 #  2. the castle door in Saba's north wall: into the Star Gate's court;
-#  3. the Palm Inn's door in Jericho: into the inn.
+#  3. the Palm Inn's door in Jericho: into the inn;
+#  4. a cottage's door in the village, drawn shut: it says so, in a box over
+#     the leader, and the party stays in the village.
 #
 #   bash test_doors.sh <game-dir> <shots-dir>
 set -u
@@ -37,5 +39,26 @@ walk_into_door saba_gate ./data/areas/northroad.dat 3 19 3 "23 32"
 walk_into_door castle_door ./data/areas/saba.dat 3 22 3 "19 25"
 # The inn's door is column 40 of Jericho; the leader on column 39.
 walk_into_door inn_door ./data/areas/jericho.dat 2 39 11 "8 7"
+
+# The cottage north-east of the village square has its door on column 32,
+# row 7; the leader two rows below it.
+game=$(xv_copy_game_dir)
+xv_save_at "$game" ./data/areas/village.dat 32 9 area_index=0
+xv_load_from_title "$game"
+xv_press_until_new Up 0.4 "state Dialogue" 20
+case "$(xv_trace_state)" in *Dialogue) ;; *) xv_fail "the closed door: the game is in $(xv_trace_state), not in its message" ;; esac
+read -r lc lr <<<"$(xv_leader)"
+[ "$lc" = 32 ] && [ "$lr" -ge 7 ] || xv_fail "the closed door: the leader stands on ($lc, $lr), not before the door"
+# The box's white frame and letters are the only pure white on the snowy
+# map: once it has grown to its full size, its two lines of letters.
+box_open() {
+    read -r _ _ BOX_W BOX_H <<<"$(xv_figure_box "$1" 255,255,255)"
+    [ "${BOX_W:-0}" -ge 150 ] && [ "${BOX_H:-0}" -ge 40 ] &&
+        [ "$(xv_count_colour "$1" 255,255,255)" -gt "$((2 * (BOX_W + BOX_H) + 150))" ]
+}
+xv_poll 20 "the closed door: no message box with two lines of letters" box_open
+cp "$XV_SHOT" "$XV_SHOTS/door_closed.png"
+xv_note "closed door: walking into it says so"
+xv_stop_game
 
 xv_note "test_doors: passed"

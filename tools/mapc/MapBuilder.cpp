@@ -38,7 +38,7 @@ struct TileRecords {
 int tileFlags(const TiledProperties& p) {
     return (p.flag("wallDown") ? BlockWallDown : 0) | (p.flag("wallLeft") ? BlockWallLeft : 0) |
            (p.flag("wallRight") ? BlockWallRight : 0) | (p.flag("wallUp") ? BlockWallUp : 0) |
-           (p.flag("transparent") ? BlockTransparent : 0);
+           (p.flag("transparent") ? BlockTransparent : 0) | (p.flag("closedDoor") ? BlockClosedDoor : 0);
 }
 
 MapFileContent buildMapFile(const TiledMap& map, const TilesetPictures& pictures, int depth) {

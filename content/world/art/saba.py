@@ -428,8 +428,8 @@ def build():
     ts.add_sliced("tower", tower(), solid=True)
     # the gate's passage: the arch's lower middle tiles let the leader through
     ts.add_sliced("gate", gatehouse(), solid=lambda c, r: not (c == 2 and r >= 2))
-    ts.add_sliced("house", house(5, 1, (3,)), solid=True)
-    ts.add_sliced("house_b", house(4, 2, (0,)), solid=True)
+    ts.add_sliced("house", house(5, 1, (3,)), solid=True, door=(1, 3))
+    ts.add_sliced("house_b", house(4, 2, (0,)), solid=True, door=(2, 3))
     ts.add_sliced("shop", house(5, 2, (0, 4), sign="shop"), solid=True)
     ts.add_sliced("lamp", lamp_post(), solid=True)
     ts.add_sliced("statue", statue(), solid=True)

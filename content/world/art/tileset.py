@@ -23,7 +23,7 @@ class Tileset:
         self.tiles = []      # (name, image, props)
         self.index = {}
 
-    def add(self, name, img, solid=False, transparent=False, walls=()):
+    def add(self, name, img, solid=False, transparent=False, walls=(), closed_door=False):
         if name in self.index:
             raise ValueError(f"tile {name} defined twice")
         props = {}
@@ -31,18 +31,21 @@ class Tileset:
             props[flag] = True
         if transparent:
             props["transparent"] = True
+        if closed_door:
+            props["closedDoor"] = True
         self.index[name] = len(self.tiles)
         self.tiles.append((name, img, props))
 
-    def add_sliced(self, prefix, img, solid=False, transparent=True, names=None):
-        """Cuts a multi-tile picture into tiles named prefix_<col>_<row>."""
+    def add_sliced(self, prefix, img, solid=False, transparent=True, names=None, door=None):
+        """Cuts a multi-tile picture into tiles named prefix_<col>_<row>;
+        door names the (col, row) of a drawn door that does not open."""
         cols, rows = img.width // SIZE, img.height // SIZE
         for r in range(rows):
             for c in range(cols):
                 tile = img.crop((c * SIZE, r * SIZE, (c + 1) * SIZE, (r + 1) * SIZE))
                 name = names[r][c] if names else f"{prefix}_{c}_{r}"
                 is_solid = solid(c, r) if callable(solid) else solid
-                self.add(name, tile, solid=is_solid, transparent=transparent)
+                self.add(name, tile, solid=is_solid, transparent=transparent, closed_door=(c, r) == door)
 
     def image(self):
         rows = (len(self.tiles) + COLUMNS - 1) // COLUMNS

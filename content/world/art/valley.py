@@ -476,7 +476,7 @@ def build():
     ts.add("fence_h", fence("h"), solid=True, transparent=True)
     ts.add("fence_v", fence("v"), solid=True, transparent=True)
     ts.add("fence_post", fence("post"), solid=True, transparent=True)
-    ts.add_sliced("house", cottage(5, 3, 2, (0, 1, 4)), solid=True)
+    ts.add_sliced("house", cottage(5, 3, 2, (0, 1, 4)), solid=True, door=(2, 3))
     # the hall's door opens: its tile lets the leader step in
     ts.add_sliced("hall", cottage(7, 1, 3, (1, 5), door_open=True), solid=lambda c, r: (c, r) != (3, 3))
     ts.add_sliced("well", well(), solid=True)
