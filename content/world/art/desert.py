@@ -81,10 +81,21 @@ def paving(seed):
     return img
 
 
+# How far a walker's feet reach into a dune tile from the open sand beside
+# it before the dune stops them (the feet are 16 pixels wide around the
+# middle of a 24-pixel figure, and stop on the two-pixel steps): that much of
+# the tile is drawn as the sand at the dune's foot, so that the feet stop
+# where the slope begins. Walking up, the feet stop at the tile's edge.
+FOOT_WEST = 6
+FOOT_EAST = 8
+FOOT_NORTH = 6
+
+
 def dune(mask, variant=0):
     """The dune mass seen from above: a wind-cut crest wanders across it,
     lit on its upper-left slope and shaded below; where it meets walkable
-    sand, a shaded foot (south, east) or a bright lip (north, west)."""
+    sand, a strip of flat sand as deep as a walker's feet reach, then a
+    shaded foot (south, east) or a bright lip (north, west)."""
     img = new(SIZE, SIZE)
     phase = (0.0, 2.1, 4.2)[variant]
     for x in range(SIZE):
@@ -101,22 +112,29 @@ def dune(mask, variant=0):
             elif noise(x, y, 510 + variant) < 0.06:
                 c = SAND[0]
             put(img, x, y, c)
-    for x in range(SIZE):
+    west = FOOT_WEST if mask & WEST else 0
+    east = SIZE - FOOT_EAST if mask & EAST else SIZE
+    north = FOOT_NORTH if mask & NORTH else 0
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if x < west or x >= east or y < north:
+                put(img, x, y, sand_colour(x, y, 7))
+    for x in range(west, east):
         if mask & NORTH:
-            d = 2 + int(wave(x, 0.4, 0.8))
-            vline(img, x, 0, d, SAND[0])
+            d = north + 1 + int(wave(x, 0.4, 0.8))
+            vline(img, x, north, d, SAND[0])
         if mask & SOUTH:
             d = 12 + int(wave(x, 1.4, 0.8))
-            vline(img, x, d, 15, SAND[2])
+            vline(img, x, max(d, north), 15, SAND[2])
             vline(img, x, 15, 15, SAND[3])
-    for y in range(SIZE):
+    for y in range(north, SIZE):
         if mask & WEST:
-            d = 2 + int(wave(y, 2.4, 0.8))
-            hline(img, 0, d, y, SAND[0])
+            d = west + 1 + int(wave(y, 2.4, 0.8))
+            hline(img, west, d, y, SAND[0])
         if mask & EAST:
-            d = 12 + int(wave(y, 3.4, 0.8))
-            hline(img, d, 15, y, SAND[2])
-            put(img, 15, y, SAND[3])
+            d = east - 3 + int(wave(y, 3.4, 0.8))
+            hline(img, max(d, west), east - 1, y, SAND[2])
+            put(img, east - 1, y, SAND[3])
     return img
 
 

@@ -46,7 +46,21 @@ def build_rows():
         g.set(0, r, "^" if r > 3 else "#", lock=True)
         if not 22 <= r <= 26:
             g.set(W - 1, r, "^", lock=True)
+    wear_thin_ridges(g)
     return g
+
+
+def wear_thin_ridges(g):
+    """A dune a tile wide between open sand on both sides would be drawn as
+    a sliver (each side shows the sand at its foot): the wind flattens it."""
+    changed = True
+    while changed:
+        changed = False
+        for r in range(1, H - 1):
+            for c in range(1, W - 1):
+                if g.get(c, r) == "^" and g.get(c - 1, r) == "." and g.get(c + 1, r) == ".":
+                    g.set(c, r, ".")
+                    changed = True
 
 
 def rows():
