@@ -40,24 +40,21 @@ head_box() {  # head_box <shot>: "left top" of the elder's top 10 rows
     [[ "$head" =~ ^[0-9]+x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 0
     echo "${BASH_REMATCH[1]} $y"
 }
-elder_at() {  # elder_at <shot>: "x y" of the elder's frame; nothing when not in sight
-    local hx hy fx fy
-    read -r hx hy <<<"$(head_box "$1")"
-    [ -n "${hy:-}" ] || return 0
-    if [ -z "$ELDER_DY" ]; then
-        read -r fx fy <<<"$(figure_at "$1" "$elder_colour")"
-        [ -n "${fy:-}" ] || return 0
-        ELDER_DX=$((hx - fx)) ELDER_DY=$((hy - fy))
-    fi
-    echo "$((hx - ELDER_DX)) $((hy - ELDER_DY))"
-}
-
 look() {  # look <name>: once the leader stands still, LX LY (leader) and EX EY (elder, may be empty)
     LEADER_AT=""
     xv_poll 30 "no leader standing on the screen for $1.png" leader_still
     cp "$XV_SHOT" "$XV_SHOTS/$1.png"
     read -r LX LY <<<"$(figure_at "$XV_SHOTS/$1.png" "$leader_colour")"
-    read -r EX EY <<<"$(elder_at "$XV_SHOTS/$1.png")"
+    local hx hy fx fy
+    EX="" EY=""
+    read -r hx hy <<<"$(head_box "$XV_SHOTS/$1.png")"
+    if [ -n "${hy:-}" ]; then
+        if [ -z "$ELDER_DY" ]; then
+            read -r fx fy <<<"$(figure_at "$XV_SHOTS/$1.png" "$elder_colour")"
+            [ -n "${fy:-}" ] && ELDER_DX=$((hx - fx)) ELDER_DY=$((hy - fy))
+        fi
+        [ -n "$ELDER_DY" ] && EX=$((hx - ELDER_DX)) EY=$((hy - ELDER_DY))
+    fi
     [ -n "${LX:-}" ] || xv_fail "no leader on the screen in $1.png"
 }
 
