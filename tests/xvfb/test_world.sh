@@ -92,6 +92,15 @@ xv_hold_key Down 0.3
 xv_hold_key Left 0.7
 xv_walk_to_column 19
 hanna_at() { xv_figure_at "$1" "$hanna_colour"; }
+# The feet in the middle of the column (its probe 6 to 10 pixels in): feet
+# hanging over the next column would slide the leader past the wall.
+probe_in_column() {
+    shot_leader hanna_line
+    read -r HX HY <<<"$(hanna_at "$XV_SHOTS/hanna_line.png")"
+    [ -n "${HY:-}" ] || xv_fail "Hanna is not on the screen"
+    XV_AT=$((LX + 304 - HX + 12 - 19 * 16))
+}
+xv_line_up probe_in_column 8 2 Left Right
 xv_hold_key Up 1
 shot_leader hanna_wall
 read -r HX HY <<<"$(hanna_at "$XV_SHOTS/hanna_wall.png")"
