@@ -96,10 +96,14 @@ void MapArea::search(int x, int y) {
             return;
         }
     }
+    // Above a chest the feet stop on the row over it, the head a row higher
+    // still: there the feet decide.
+    const int feetRow = (screenToMapY(y) + 24) / tileMap.blockHeight();
     for (TreasureChest* chest : chests) {
         const int chestCol = chest->x / tileMap.blockWidth();
         const int chestRow = chest->y / tileMap.blockHeight();
-        if (std::abs(chestCol - col) > 1 || std::abs(chestRow - row) > 1) continue;
+        if (std::abs(chestCol - col) > 1) continue;
+        if (std::abs(chestRow - row) > 1 && feetRow != chestRow - 1) continue;
         game.state = Dialogue;
         chest->open(party, mapToScreenX(chest->x), mapToScreenY(chest->y) - 50);
         return;

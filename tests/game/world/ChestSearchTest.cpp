@@ -48,4 +48,27 @@ TEST_F(ChestSearch, ChestTwoTilesAwayStaysShut) {
     EXPECT_EQ(0, area.chests[0]->sprite->column);
 }
 
+
+// Walked up to from any side until the chest stops the leader, Enter opens
+// it: from above too, where the feet stop on the row over the chest.
+TEST_F(ChestSearch, EnterOpensAChestWalkedUpToFromAnySide) {
+    const struct {
+        int col, row, keyCode;
+    } cases[] = {{10, 11, KEY_DOWN}, {10, 20, KEY_UP}, {6, 15, KEY_RIGHT}, {14, 15, KEY_LEFT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyCode);
+        MapArea& area = areaWithChestOn(10, 15);
+        area.placeLeader(c.col, c.row);
+        key[c.keyCode] = 1;
+        for (int i = 0; i < 60; ++i) tick();
+        key[c.keyCode] = 0;
+        tick();
+        pressEnter();
+        EXPECT_EQ(Dialogue, game.state) << "the leader stopped at " << leader().sprite.x << "," << leader().sprite.y;
+        EXPECT_EQ(1, area.chests[0]->sprite->column) << "open";
+        game.state = Walking;
+        game.mapArea.reset();
+    }
+}
+
 }  // namespace
