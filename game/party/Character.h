@@ -6,8 +6,8 @@
 #include "game/party/StatBlock.h"
 #include "game/world/Sprite.h"
 
+class BlowTarget;
 class Item;
-class Monster;
 
 // One party member: base statistics, five equipment slots, three item
 // shortcuts and a sprite.
@@ -78,8 +78,8 @@ public:
     bool isReady();
 
     // Battle actions.
-    void attack(Monster* monster);
-    void special(Monster* monster);
+    void attack(BlowTarget* target);
+    void special(BlowTarget* target);
     void taunt();
     void defend();
     void endTurn();
