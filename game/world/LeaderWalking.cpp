@@ -1,3 +1,5 @@
+#include "game/world/LeaderWalking.h"
+
 #include <allegro.h>
 
 #include "game/party/Character.h"
@@ -81,15 +83,15 @@ void walk(Party& party, MapArea& area) {
 
 }  // namespace
 
-void Party::updateOnMap() {
-    if (!replaceDownLeader()) return;
+void walkLeader(Party& party, MapArea& area) {
+    if (!party.replaceDownLeader()) return;
     if (game.state != Walking && game.state != Dialogue) return;
-    MapArea* area = game.mapArea.get();
-    if (!area || !leader) return;
-    walk(*this, *area);
+    Character* leader = party.leader;
+    if (!leader) return;
+    walk(party, area);
     leader->tickUpdate();
     // A fight that the step started keeps its hold on the game.
     if (game.state != Walking && game.state != Dialogue) return;
-    area->checkTeleports(leader->sprite.x, leader->sprite.y);
-    area->checkSavePoint(leader->sprite.x, leader->sprite.y);
+    area.checkTeleports(leader->sprite.x, leader->sprite.y);
+    area.checkSavePoint(leader->sprite.x, leader->sprite.y);
 }
