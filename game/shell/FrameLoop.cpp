@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "game/battle/Battle.h"
-#include "game/battle/BattleMusic.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"
 #include "game/menu/SavePromptScreen.h"

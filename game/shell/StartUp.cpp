@@ -6,7 +6,6 @@
 #include <ctime>
 
 #include "game/battle/Battle.h"
-#include "game/battle/BattleMusic.h"
 #include "game/data/Catalogue.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/MessageBox.h"

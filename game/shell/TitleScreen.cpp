@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/battle/BattleMusic.h"
 #include "game/data/SaveSlots.h"
 #include "game/data/SavedGame.h"
 #include "game/menu/MenuBox.h"
@@ -15,6 +14,7 @@
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
+#include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
