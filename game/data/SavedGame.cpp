@@ -10,6 +10,7 @@
 #include "game/data/SavedGameRecord.h"
 #include "game/data/SavedParty.h"
 #include "game/menu/GameMenu.h"
+#include "game/menu/GameOverScreen.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
@@ -69,6 +70,7 @@ struct LoadedGame {
     std::unique_ptr<MapArea> area;  // null when the area could not be loaded
     std::unique_ptr<GameMenu> menu;
     std::unique_ptr<SavePromptScreen> savePrompt;
+    std::unique_ptr<GameOverScreen> gameOverScreen;
 };
 
 LoadedGame build(const SavedGameRecord& record) {
@@ -83,6 +85,7 @@ LoadedGame build(const SavedGameRecord& record) {
     // Every game, new or loaded, gets a fresh in-game menu for its party.
     loaded.menu = std::make_unique<GameMenu>(loaded.party.get());
     loaded.savePrompt = std::make_unique<SavePromptScreen>();
+    loaded.gameOverScreen = std::make_unique<GameOverScreen>();
     return loaded;
 }
 
@@ -93,6 +96,7 @@ void replaceGame(LoadedGame loaded, int savedAreaIndex, long long playSeconds) {
     game.mapArea = std::move(loaded.area);
     game.gameMenu = std::move(loaded.menu);
     game.savePrompt = std::move(loaded.savePrompt);
+    game.gameOverScreen = std::move(loaded.gameOverScreen);
     setPlayTime(playSeconds);
     setStory(std::move(loaded.story));
     enterArea(game.mapArea->areaIndex);

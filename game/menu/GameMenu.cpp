@@ -35,8 +35,6 @@ void GameMenu::rememberLeader() {
     sprite.face(0, 2);
 }
 
-void GameMenu::clearParticles() { particles.clear(); }
-
 void GameMenu::openShop(const std::vector<Item*>& stock, const char* greeting) {
     shopStock = stock;
     mode = ShopMenu;

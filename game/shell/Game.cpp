@@ -2,6 +2,7 @@
 
 #include "game/battle/Battle.h"
 #include "game/menu/GameMenu.h"
+#include "game/menu/GameOverScreen.h"
 #include "game/menu/MessageBox.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/menu/SlotList.h"

@@ -94,6 +94,7 @@ protected:
         EXPECT_EQ(FadeIn, game.fadeDirection);
         EXPECT_EQ(nullptr, game.mapArea);
         EXPECT_EQ(nullptr, game.gameMenu);
+        EXPECT_EQ(nullptr, game.gameOverScreen);
         EXPECT_EQ(nullptr, game.battle);
         ASSERT_NE(nullptr, game.party);
         EXPECT_EQ(0, game.party->memberCount());
