@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "game/data/SaveSlots.h"
-#include "game/data/SavedGame.h"
 #include "game/menu/MenuBox.h"
 #include "game/menu/OptionsScreen.h"
 #include "game/menu/SlotList.h"
@@ -16,6 +15,7 @@
 #include "game/shell/Input.h"
 #include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
+#include "game/shell/SaveAndLoad.h"
 #include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "game/data/SavedGame.h"
 #include "game/menu/GameMenu.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/Config.h"
 #include "game/shell/FrameLoop.h"
+#include "game/shell/SaveAndLoad.h"
 #include "game/world/MapPerson.h"
 #include "support/MapAreaFixture.h"
 
