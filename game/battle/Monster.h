@@ -2,8 +2,8 @@
 
 #include <allegro.h>
 
-#include "game/battle/PopUps.h"
 #include "game/party/BlowTarget.h"
+#include "game/party/PopUps.h"
 
 class Character;
 class MonsterType;

@@ -2,9 +2,9 @@
 
 #include <allegro.h>
 
-#include "game/battle/PopUps.h"
+#include "game/party/PopUps.h"
+#include "game/party/Sprite.h"
 #include "game/party/StatBlock.h"
-#include "game/world/Sprite.h"
 
 class BlowTarget;
 class Item;

@@ -4,11 +4,11 @@
 
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
-#include "game/world/Sprite.h"
 #include "game/world/TileMap.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "game/world/FeetBox.h"
 #include "game/world/LeaderWalking.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 #include "game/world/Teleport.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"

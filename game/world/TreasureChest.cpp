@@ -11,7 +11,7 @@
 #include "game/shell/EnglishText.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 #include "game/world/TileMap.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "support/PopUpText.h"
 
-#include "game/battle/PopUps.h"
+#include "game/party/PopUps.h"
 #include "game/shell/FloatingText.h"
 
 std::string popUpText(const PopUps& popUps, int slot) {

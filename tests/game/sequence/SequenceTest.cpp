@@ -10,6 +10,7 @@
 #include "game/data/Item.h"
 #include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/party/StatBlock.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/Colours.h"
@@ -18,7 +19,6 @@
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
 #include "support/MapAreaFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "game/data/Item.h"
 #include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/world/MapArea.h"
-#include "game/world/Sprite.h"
 #include "game/world/TreasureChest.h"
 #include "support/MapAreaFixture.h"
 

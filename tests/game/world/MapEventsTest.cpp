@@ -6,7 +6,7 @@
 #include "game/shell/FrameLoop.h"
 #include "support/MapAreaFixture.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 
 namespace {
 
