@@ -1,11 +1,11 @@
 #include "game/menu/GameMenu.h"
 
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
+#include "game/world/MessageBox.h"
 
 GameMenu::GameMenu(Party* party) : party(party) {
     // The fourth and fifth tabs show only in the equipment screen.

@@ -1,10 +1,10 @@
 #include "game/menu/GameMenu.h"
 #include "game/menu/MenuText.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 const int dimmerStrength = 128;

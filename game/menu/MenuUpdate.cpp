@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 // Each tab starts moving once its neighbour has passed this height.

@@ -6,7 +6,7 @@
 #include "game/battle/Battle.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/GameOverScreen.h"
-#include "game/menu/MessageBox.h"
+#include "game/world/MessageBox.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/menu/OptionsScreen.h"
 #include "game/party/Party.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "MenuFixture.h"
-#include "game/menu/MessageBox.h"
 #include "game/shell/Config.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 

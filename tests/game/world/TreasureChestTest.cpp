@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
+#include "game/world/MessageBox.h"
 #include "game/party/ItemKind.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
