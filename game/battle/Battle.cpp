@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "game/battle/BattleMusic.h"
 #include "game/battle/Monster.h"
 #include "game/data/Catalogue.h"
 #include "game/data/MonsterType.h"
@@ -12,6 +11,7 @@
 #include "game/party/StatBlock.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Game.h"
+#include "game/shell/Music.h"
 
 const char* backgroundPathFor(int areaIndex) {
     if (areaIndex == 0) return "./data/images/valley.pcx";

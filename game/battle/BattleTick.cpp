@@ -2,13 +2,13 @@
 #include <cstdlib>
 
 #include "game/battle/Battle.h"
-#include "game/battle/BattleMusic.h"
 #include "game/battle/Monster.h"
 #include "game/battle/TimeBar.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Game.h"
+#include "game/shell/Music.h"
 #include "game/shell/Ticks.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <allegro.h>
 
-#include "game/battle/PopUps.h"
+#include "game/party/BlowTarget.h"
+#include "game/party/PopUps.h"
 
 class Character;
 class MonsterType;
@@ -11,7 +12,7 @@ struct StatBlock;
 
 // One monster taking part in a battle: a fresh copy of its type, with its own
 // hit points, bar, anger and picture.
-class Monster {
+class Monster : public BlowTarget {
 public:
     int id = 0;
     StatBlock* stats = nullptr;  // owned
@@ -25,7 +26,7 @@ public:
 
     // Copies the type; the bar starts at rand() % 80.
     explicit Monster(const MonsterType& type);
-    ~Monster();
+    ~Monster() override;
     Monster(const Monster&) = delete;
     Monster& operator=(const Monster&) = delete;
 
@@ -39,7 +40,7 @@ public:
     void act(Character* member);
 
     // Actions reaching the monster.
-    void takeBlow(int raw);
+    void takeBlow(int raw) override;
     void taunted(int luck);
 
     // The picture, its bar across the top, and its pop-ups.

@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "game/battle/BattleMusic.h"
 #include "game/battle/BlowRules.h"
 #include "game/battle/Monster.h"
 #include "game/battle/RandomTerm.h"
@@ -9,6 +8,7 @@
 #include "game/party/StatBlock.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
+#include "game/shell/Music.h"
 
 namespace {
 const int actionWordTicks = 100;

@@ -1,11 +1,11 @@
 #include "game/menu/GameMenu.h"
 
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
+#include "game/world/MessageBox.h"
 
 GameMenu::GameMenu(Party* party) : party(party) {
     // The fourth and fifth tabs show only in the equipment screen.
@@ -34,8 +34,6 @@ void GameMenu::rememberLeader() {
     leaderMapY = sprite.y;
     sprite.face(0, 2);
 }
-
-void GameMenu::clearParticles() { particles.clear(); }
 
 void GameMenu::openShop(const std::vector<Item*>& stock, const char* greeting) {
     shopStock = stock;

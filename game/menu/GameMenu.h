@@ -16,9 +16,9 @@ class MessageBox;
 class Party;
 
 // The one object behind every full-screen menu of the running game: the main
-// menu, the item and equipment screens, the choice of an item's user, the
-// shop and the game-over screen. (The save point's question and the slot
-// list are screens of their own: SavePromptScreen, SlotList.)
+// menu, the item and equipment screens, the choice of an item's user and the
+// shop. (The save point's question, the slot list and the game-over screen
+// are screens of their own: SavePromptScreen, SlotList, GameOverScreen.)
 class GameMenu {
 public:
     ItemTab tabs[5];
@@ -47,7 +47,6 @@ public:
     // before the mode last changed are dropped.
     ActionPresses presses;
     MenuMode pressesMode = MainMenu;
-    int pressesState = 0;  // the game state at the last update
     // A short notice shown in the info box instead of the description, and the tick it appeared.
     std::string notice;
     int noticeTick = 0;
@@ -72,14 +71,12 @@ public:
         heldBack = action;
         backHeld = true;
     }
-    void clearParticles();
     void openShop(const std::vector<Item*>& stock, const char* greeting);
 
-    // Once per tick in the menu and game-over states, and under the save
-    // point's question (its snow and animations go on as they always have).
+    // Once per tick in the menu state, and under the save point's question
+    // (its snow and animations go on as they always have).
     void update();
-    // Once per frame in the menu and game-over states and while the
-    // game-over screen fades.
+    // Once per frame in the menu state.
     void draw(BITMAP* bitmap);
 
     // The contents of the list panel whose top-left corner is (x0, y0).
@@ -96,7 +93,6 @@ private:
 
     // Key handlers, by game state and menu mode.
     void readMenuKeys();
-    void readGameOverKeys();
     void handleMainMenu();
     void handleQuitPrompt();
     void handleItemList();
@@ -111,7 +107,6 @@ private:
     void startTabs(MenuMode after, int tabCount);
     void moveListCursor();
     void dropStalePresses();
-    void noteStateChange();
     void returnToMap();
 
     // Drawing.

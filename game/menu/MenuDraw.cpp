@@ -1,10 +1,10 @@
 #include "game/menu/GameMenu.h"
 #include "game/menu/MenuText.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 const int dimmerStrength = 128;
@@ -20,7 +20,7 @@ void GameMenu::draw(BITMAP* bitmap) {
     drawBoxes(bitmap, x0, y0);
     drawListPanel(bitmap, x0, y0);
     if (showInfoBox) infoBox->draw(bitmap);
-    if (game.state == GameOver || game.state == GameOverFade || mode == QuitPrompt)
+    if (mode == QuitPrompt)
         drawPromptTexts(bitmap, x0, y0);
     else if (mode != ShopMenu)
         drawStatusPanel(bitmap);
@@ -30,9 +30,8 @@ void GameMenu::draw(BITMAP* bitmap) {
 void GameMenu::drawBoxes(BITMAP* bitmap, int x0, int y0) const {
     set_trans_blender(0, 0, 0, boxStrength);
     drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-    const int fill = game.state == GameOver ? colour::darkRed : colour::darkBlue;
-    rectfill(bitmap, x0, y0 - 12, x0 + 200, y0, fill);
-    rectfill(bitmap, x0, y0, x0 + 200, y0 + 100, fill);
+    rectfill(bitmap, x0, y0 - 12, x0 + 200, y0, colour::darkBlue);
+    rectfill(bitmap, x0, y0, x0 + 200, y0 + 100, colour::darkBlue);
     drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
     rect(bitmap, x0 + 1, y0 - 11, x0 + 201, y0 + 1, colour::black);
     rect(bitmap, x0, y0 - 12, x0 + 200, y0, colour::white);
@@ -41,12 +40,7 @@ void GameMenu::drawBoxes(BITMAP* bitmap, int x0, int y0) const {
 }
 
 void GameMenu::drawPromptTexts(BITMAP* bitmap, int x0, int y0) const {
-    if (game.state == InMenu && mode == QuitPrompt) {
-        drawShadowText(bitmap, "Quit Game?", colour::yellow, x0 + 65, y0 - 10);
-        drawHotkeyLabel(bitmap, "Yes", x0 + 45, y0 + 50);
-        drawHotkeyLabel(bitmap, "No", x0 + 135, y0 + 50);
-        return;
-    }
-    drawShadowText(bitmap, "Game Over...", colour::white, x0 + 62, y0 + 20);
-    drawShadowText(bitmap, "Press Enter to continue.", colour::yellow, x0 + 5, y0 + 90);
+    drawShadowText(bitmap, "Quit Game?", colour::yellow, x0 + 65, y0 - 10);
+    drawHotkeyLabel(bitmap, "Yes", x0 + 45, y0 + 50);
+    drawHotkeyLabel(bitmap, "No", x0 + 135, y0 + 50);
 }

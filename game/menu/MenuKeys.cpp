@@ -28,7 +28,6 @@ void GameMenu::readKeys() {
     inputDelay = 0;
     lastInputTick = tickCounter;
     if (game.state == InMenu) readMenuKeys();
-    if (game.state == GameOver) readGameOverKeys();
 }
 
 void GameMenu::noteBackKeysReleased() {

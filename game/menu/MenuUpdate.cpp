@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 // Each tab starts moving once its neighbour has passed this height.
@@ -29,7 +29,6 @@ const char* emptyListHint(MenuMode mode) {
 }  // namespace
 
 void GameMenu::update() {
-    noteStateChange();
     presses.poll(tickCounter);
     readKeys();
     dropStalePresses();
@@ -121,13 +120,6 @@ void stepListCursor(int& cursor, int count, bool down, bool up) {
 }
 
 void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, input.held(Action::Down), input.held(Action::Up)); }
-
-// Keys held as the game-over screen opens were meant for the battle.
-void GameMenu::noteStateChange() {
-    if (game.state == pressesState) return;
-    pressesState = game.state;
-    if (game.state == GameOver) presses.ignoreHeld();
-}
 
 // A press made on another screen (Enter that closed the save prompt, the one
 // that opened the item list) must not act on this one.

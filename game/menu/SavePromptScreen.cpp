@@ -1,7 +1,6 @@
 #include "game/menu/SavePromptScreen.h"
 
 #include "game/data/SaveSlots.h"
-#include "game/data/SavedGame.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/MenuBox.h"
 #include "game/menu/MenuText.h"
@@ -11,6 +10,7 @@
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
+#include "game/shell/SaveAndLoad.h"
 #include "game/shell/Ticks.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "game/menu/GameMenu.h"
 
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/ItemKind.h"
 #include "game/party/Party.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 const int shopKeyDelay = 5;

@@ -2,12 +2,12 @@
 
 #include <allegro.h>
 
-#include "game/battle/PopUps.h"
+#include "game/party/PopUps.h"
+#include "game/party/Sprite.h"
 #include "game/party/StatBlock.h"
-#include "game/world/Sprite.h"
 
+class BlowTarget;
 class Item;
-class Monster;
 
 // One party member: base statistics, five equipment slots, three item
 // shortcuts and a sprite.
@@ -78,8 +78,8 @@ public:
     bool isReady();
 
     // Battle actions.
-    void attack(Monster* monster);
-    void special(Monster* monster);
+    void attack(BlowTarget* target);
+    void special(BlowTarget* target);
     void taunt();
     void defend();
     void endTurn();

@@ -50,11 +50,8 @@ public:
     std::vector<Item*> distinctConsumables() const;
     std::vector<Item*> distinctEquipment() const;
 
-    // The party's share of a map tick: leader replacement, walking and the
-    // checks after a step.
-    void updateOnMap();
-    // Its first step, which alone acts in battle: a down leader is replaced by
-    // the first member standing; with nobody standing the game enters PartyDead.
+    // A down leader is replaced by the first member standing (on the map and
+    // in battle); with nobody standing the game enters PartyDead.
     // Returns false when nobody is standing.
     bool replaceDownLeader();
 };

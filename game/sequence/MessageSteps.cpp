@@ -1,13 +1,13 @@
 // Sequence commands that use the shared message box: messages, scripted
 // gifts, and holding the box still.
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
 #include "game/sequence/SequenceCommand.h"
 #include "game/sequence/SequenceSteps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 #include "game/world/MapArea.h"
+#include "game/world/MessageBox.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"
 

@@ -1,12 +1,12 @@
 // Sequence commands that move people of the map area and let them speak.
 #include <cstring>
 
-#include "game/menu/MessageBox.h"
 #include "game/sequence/SequenceCommand.h"
 #include "game/sequence/SequenceSteps.h"
 #include "game/shell/Game.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "game/battle/Battle.h"
-#include "game/battle/BattleMusic.h"
 #include "game/menu/GameMenu.h"
-#include "game/menu/MessageBox.h"
+#include "game/menu/GameOverScreen.h"
+#include "game/world/MessageBox.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/menu/OptionsScreen.h"
 #include "game/party/Party.h"
@@ -60,6 +60,10 @@ void drawGameMenu(BITMAP* bitmap) {
     if (game.gameMenu) game.gameMenu->draw(bitmap);
 }
 
+void drawGameOver(BITMAP* bitmap) {
+    if (game.gameOverScreen) game.gameOverScreen->draw(bitmap);
+}
+
 void drawBattle(BITMAP* bitmap) {
     if (game.battle) game.battle->draw(bitmap);
 }
@@ -102,18 +106,27 @@ void updateRunningSequence() {
     updateMessageBox();
 }
 
-// Without an in-game menu (no game loaded through the saved-game loader),
-// Enter still leaves the game-over screen.
+// Without a game-over screen (no game loaded through the saved-game loader),
+// Enter still leaves the game over.
 void leaveGameOverOnEnter() {
     if (!input.held(Action::Confirm)) return;
     game.state = GameOverFade;
     game.fadeDirection = FadeOut;
 }
 
+void updateGameOver() {
+    if (game.gameOverScreen)
+        game.gameOverScreen->update();
+    else
+        leaveGameOverOnEnter();
+}
+
 void updateMenus() {
     updateMapArea();
-    updateGameMenu();
-    if (game.state == GameOver && !game.gameMenu) leaveGameOverOnEnter();
+    if (game.state == GameOver)
+        updateGameOver();
+    else
+        updateGameMenu();
 }
 
 // The save point's question and notice (game/menu/SavePrompt) over the map;
@@ -142,7 +155,7 @@ void updatePartyDead() {
     replaceMusic("./data/music/death.mid");
     game.state = GameOver;
     // The game-over screen starts without flakes.
-    if (game.gameMenu) game.gameMenu->clearParticles();
+    if (game.gameOverScreen) game.gameOverScreen->clearParticles();
 }
 
 void updateGameOverFade() {
@@ -267,7 +280,7 @@ void drawOverlayStates(int stateBefore) {
             drawSavePoint(buffer);
             break;
         case GameOver:
-        case GameOverFade: drawGameMenu(buffer); break;
+        case GameOverFade: drawGameOver(buffer); break;
         default: break;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "game/battle/Battle.h"
 #include "game/menu/GameMenu.h"
-#include "game/menu/MessageBox.h"
+#include "game/menu/GameOverScreen.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/menu/SlotList.h"
 #include "game/party/Party.h"
@@ -11,6 +11,7 @@
 #include "game/shell/ParticleField.h"
 #include "game/shell/TitleButton.h"
 #include "game/world/MapArea.h"
+#include "game/world/MessageBox.h"
 
 Game& game = *new Game;
 

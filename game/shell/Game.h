@@ -21,6 +21,7 @@ struct MonsterGroup;
 class Item;
 class Battle;
 class GameMenu;
+class GameOverScreen;
 class SavePromptScreen;
 class SlotList;
 
@@ -80,6 +81,8 @@ struct Game {
     // The save point's question and its notice; every game gets its own
     // with its in-game menu.
     std::unique_ptr<SavePromptScreen> savePrompt;
+    // The game-over screen; every game gets its own with its in-game menu.
+    std::unique_ptr<GameOverScreen> gameOverScreen;
     // The slot list while it is open (states LoadSlots and SaveSlots).
     std::unique_ptr<SlotList> slotList;
     // The slot (1..3) last loaded or saved: the slot list opens on it.

@@ -4,6 +4,7 @@
 
 #include "game/battle/Battle.h"
 #include "game/menu/GameMenu.h"
+#include "game/menu/GameOverScreen.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/party/Party.h"
 #include "game/shell/Config.h"
@@ -40,6 +41,7 @@ void endSession() {
     game.battle.reset();
     game.gameMenu.reset();
     game.savePrompt.reset();
+    game.gameOverScreen.reset();
     game.mapArea.reset();
     game.party.reset();
     game.areaTitle.reset();

@@ -2,9 +2,9 @@
 
 #include <allegro.h>
 
-#include "game/battle/BattleMusic.h"
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
+#include "game/shell/Music.h"
 #include "game/shell/StartUp.h"
 #include "game/shell/WindowScale.h"
 

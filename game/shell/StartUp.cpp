@@ -6,10 +6,8 @@
 #include <ctime>
 
 #include "game/battle/Battle.h"
-#include "game/battle/BattleMusic.h"
 #include "game/data/Catalogue.h"
 #include "game/menu/GameMenu.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
@@ -27,6 +25,7 @@
 #include "game/shell/TitleScreen.h"
 #include "game/shell/WindowScale.h"
 #include "game/world/MapArea.h"
+#include "game/world/MessageBox.h"
 
 COLOR_MAP transTable;
 std::atomic<bool> closeButtonPressed{false};

@@ -3,9 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/battle/BattleMusic.h"
 #include "game/data/SaveSlots.h"
-#include "game/data/SavedGame.h"
 #include "game/menu/MenuBox.h"
 #include "game/menu/OptionsScreen.h"
 #include "game/menu/SlotList.h"
@@ -15,7 +13,9 @@
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
+#include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
+#include "game/shell/SaveAndLoad.h"
 #include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "game/battle/BattleMusic.h"
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
@@ -21,17 +20,4 @@ void enterArea(int index) {
     game.areaTitleTick = tickCounter;
     traceEvent("area", index);
     game.enterAreaMusic();
-}
-
-void Game::enterAreaMusic() {
-    stopMusic();
-    if (music) destroy_midi(music);
-    music = nullptr;
-    if (areaIndex < 0 || areaIndex > 3) return;
-    music = load_midi(areaMusic[areaIndex]);
-    if (!music) {
-        allegro_message("MUSIC (%s) NOT FOUND!", areaMusic[areaIndex]);
-        return;
-    }
-    playLoopingMusic(music);
 }

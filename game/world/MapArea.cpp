@@ -13,8 +13,9 @@
 #include "game/world/Collision.h"
 #include "game/world/EncounterZone.h"
 #include "game/world/FeetBox.h"
+#include "game/world/LeaderWalking.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 #include "game/world/Teleport.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"
@@ -152,7 +153,7 @@ bool MapArea::someoneInTheWay(const MapPerson* mover, int fromX, int fromY, int 
 void MapArea::update() {
     openGates(game.storyStage);
     fitViewport();
-    if (party) party->updateOnMap();
+    if (party) walkLeader(*party, *this);
     if (party && party->leader) checkSearchKey(party->leader->sprite.x, party->leader->sprite.y);
     updatePeople();
     for (Sequence* sequence : sequences) sequence->update();

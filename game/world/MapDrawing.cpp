@@ -4,10 +4,10 @@
 
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/shell/Game.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"
 

@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "game/world/FeetBox.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/world/MessageBox.h"
 #include "game/world/Teleport.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"

@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "game/menu/GameMenu.h"
-#include "game/menu/MessageBox.h"
+#include "game/party/Sprite.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 #include "game/world/Camera.h"
 #include "game/world/Direction.h"
 #include "game/world/MapArea.h"
-#include "game/world/Sprite.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 constexpr int stepTicks = 6;

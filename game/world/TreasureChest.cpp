@@ -5,13 +5,13 @@
 
 #include "game/data/Catalogue.h"
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
+#include "game/world/MessageBox.h"
 #include "game/party/ItemKind.h"
 #include "game/party/Party.h"
 #include "game/shell/EnglishText.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 #include "game/world/TileMap.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include "common/RecordStream.h"
 #include "game/data/Catalogue.h"
 #include "game/data/MonsterGroup.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
 #include "game/world/MapArea.h"
+#include "game/world/MessageBox.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::startHeadless();

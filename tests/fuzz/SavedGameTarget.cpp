@@ -12,14 +12,14 @@
 #include "FuzzSupport.h"
 #include "common/RecordStream.h"
 #include "game/data/SaveSlots.h"
-#include "game/data/SavedGame.h"
 #include "game/menu/GameMenu.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/SaveAndLoad.h"
 #include "game/world/MapArea.h"
+#include "game/world/MessageBox.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::startHeadless();

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "game/party/Sprite.h"
 #include "game/sequence/Sequence.h"
 #include "game/sequence/SequenceCommand.h"
 #include "game/shell/Game.h"
@@ -13,7 +14,6 @@
 #include "game/world/FeetBox.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
 #include "game/world/Teleport.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"

@@ -7,11 +7,11 @@
 #include "Log.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Game.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
 #include "game/world/TreasureChest.h"
 
 namespace {

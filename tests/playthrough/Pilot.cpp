@@ -6,7 +6,6 @@
 #include "game/battle/Battle.h"
 #include "game/data/Item.h"
 #include "game/menu/GameMenu.h"
-#include "game/menu/MessageBox.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/menu/SlotList.h"
 #include "game/party/Character.h"
@@ -15,6 +14,7 @@
 #include "game/shell/Game.h"
 #include "game/world/Direction.h"
 #include "game/world/MapArea.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 

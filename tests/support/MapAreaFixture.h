@@ -8,7 +8,6 @@
 
 #include "game/data/Item.h"
 #include "game/data/MonsterGroup.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/FloatingText.h"
@@ -16,6 +15,7 @@
 #include "game/shell/GameEnd.h"
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
+#include "game/world/MessageBox.h"
 #include "support/HeadlessAllegro.h"
 #include "support/WorldFiles.h"
 

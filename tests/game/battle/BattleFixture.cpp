@@ -115,10 +115,3 @@ void BattleFixture::tick(int count) {
 void BattleFixture::releaseKeys() {
     for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
 }
-
-std::string popUpText(const PopUps& popUps, int slot) {
-    std::string text;
-    if (!popUps.text[slot]) return text;
-    for (const Letter* letter : popUps.text[slot]->letters) text += letter->character;
-    return text;
-}

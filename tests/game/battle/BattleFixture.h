@@ -14,6 +14,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
+#include "support/PopUpText.h"
 #include "support/TempDir.h"
 
 // A battle-ready world for tests: a party of plain members (no sprite sheets),
@@ -44,6 +45,3 @@ protected:
     std::string oldDirectory;
     std::unique_ptr<TempDir> folder;
 };
-
-// The characters of a member's or monster's pop-up slot, or "" when empty.
-std::string popUpText(const PopUps& popUps, int slot);

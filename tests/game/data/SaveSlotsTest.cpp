@@ -9,10 +9,10 @@
 
 #include "common/RecordStream.h"
 #include "game/data/SaveSlots.h"
-#include "game/data/SavedGame.h"
 #include "game/data/SavedGameRecord.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/PlayTime.h"
+#include "game/shell/SaveAndLoad.h"
 #include "support/MapAreaFixture.h"
 
 namespace {

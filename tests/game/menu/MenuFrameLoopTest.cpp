@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "game/menu/GameOverScreen.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/GameEnd.h"
 
@@ -6,12 +7,14 @@ namespace {
 
 using namespace menutest;
 
-// The frame loop with the game's party and menu in the Game context.
+// The frame loop with the game's party, menu and game-over screen in the
+// Game context, as a loaded game has them.
 class MenuFrameLoop : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
         game.gameMenu = std::move(ownMenu);
+        game.gameOverScreen = std::make_unique<GameOverScreen>();
         game.party = std::move(ownParty);
         game.fadeAlpha = 255;
         buffer = create_bitmap(640, 480);

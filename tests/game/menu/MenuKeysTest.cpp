@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "MenuFixture.h"
-#include "game/menu/MessageBox.h"
 #include "game/shell/Config.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 
@@ -456,30 +456,6 @@ TEST_F(MenuKeys, NothingIsReadDuringASequenceOrBeforeTheDelayHasPassed) {
     tick();
     EXPECT_EQ(ItemList, menu->mode);
     key[KEY_I] = 0;
-}
-
-TEST_F(MenuKeys, GameOverEnterFadesOutToTheTitleMenu) {
-    game.state = GameOver;
-    tick();
-    press(KEY_ENTER);
-    EXPECT_EQ(GameOverFade, game.state);
-    EXPECT_EQ(FadeOut, game.fadeDirection);
-}
-
-// An Enter still held from the battle that was lost does not skip the
-// game-over screen: it must be let go and pressed again.
-TEST_F(MenuKeys, GameOverTakesOnlyAFreshEnter) {
-    game.state = InBattle;
-    tick();
-    key[KEY_ENTER] = 1;
-    game.state = GameOver;
-    ticks(60);
-    EXPECT_EQ(GameOver, game.state);
-    key[KEY_ENTER] = 0;
-    tick();
-    EXPECT_EQ(GameOver, game.state);
-    press(KEY_ENTER);
-    EXPECT_EQ(GameOverFade, game.state);
 }
 
 }  // namespace

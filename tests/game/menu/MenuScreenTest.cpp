@@ -252,17 +252,4 @@ TEST_F(MenuScreen, ShopButtonsHideTheStatusPanel) {
     EXPECT_NE(colour::white, pixel(190, 460));
 }
 
-TEST_F(MenuScreen, GameOverBoxIsDarkRedAndTurnsBlueWhileItFades) {
-    game.state = GameOver;
-    redrawOver(pack(200, 200, 200));
-    EXPECT_GT(redOf(listFill()), blueOf(listFill()) + 40);
-    EXPECT_TRUE(showsText("Game Over...", colour::white, x0 + 62, y0 + 20));
-    EXPECT_TRUE(showsText("Press Enter to continue.", colour::yellow, x0 + 5, y0 + 90));
-    EXPECT_NE(colour::white, pixel(190, 460)) << "no status panel";
-    game.state = GameOverFade;
-    redrawOver(pack(200, 200, 200));
-    EXPECT_GT(blueOf(listFill()), redOf(listFill()) + 40);
-    EXPECT_TRUE(showsText("Game Over...", colour::white, x0 + 62, y0 + 20));
-}
-
 }  // namespace

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "game/data/SaveSlots.h"
-#include "game/data/SavedGame.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/menu/SlotList.h"
 #include "game/party/Party.h"
 #include "game/shell/Colours.h"
+#include "game/shell/SaveAndLoad.h"
 #include "support/MapAreaFixture.h"
 
 namespace {

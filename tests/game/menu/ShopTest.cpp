@@ -1,5 +1,5 @@
 #include "MenuFixture.h"
-#include "game/menu/MessageBox.h"
+#include "game/world/MessageBox.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/data/SaveSlots.h"
-#include "game/data/SavedGame.h"
 #include "game/menu/SlotList.h"
 #include "game/shell/Colours.h"
+#include "game/shell/SaveAndLoad.h"
 #include "support/MapAreaFixture.h"
 
 namespace {

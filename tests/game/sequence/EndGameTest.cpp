@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "game/data/SavedGame.h"
 #include "game/menu/GameMenu.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/Config.h"
 #include "game/shell/FrameLoop.h"
+#include "game/shell/SaveAndLoad.h"
 #include "game/world/MapPerson.h"
 #include "support/MapAreaFixture.h"
 
@@ -94,6 +94,7 @@ protected:
         EXPECT_EQ(FadeIn, game.fadeDirection);
         EXPECT_EQ(nullptr, game.mapArea);
         EXPECT_EQ(nullptr, game.gameMenu);
+        EXPECT_EQ(nullptr, game.gameOverScreen);
         EXPECT_EQ(nullptr, game.battle);
         ASSERT_NE(nullptr, game.party);
         EXPECT_EQ(0, game.party->memberCount());

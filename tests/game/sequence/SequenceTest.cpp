@@ -8,8 +8,8 @@
 
 #include "game/battle/Battle.h"
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/party/StatBlock.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/Colours.h"
@@ -18,7 +18,7 @@
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/world/MessageBox.h"
 #include "support/MapAreaFixture.h"
 
 namespace {

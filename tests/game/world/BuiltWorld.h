@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/menu/MessageBox.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
 #include "game/shell/StoryProgress.h"
@@ -29,7 +29,7 @@
 #include "game/world/FeetBox.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/world/MessageBox.h"
 #include "game/world/Teleport.h"
 #include "support/HeadlessAllegro.h"
 #include "support/WorldFiles.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/world/MapArea.h"
-#include "game/world/Sprite.h"
+#include "game/world/MessageBox.h"
 #include "game/world/TreasureChest.h"
 #include "support/MapAreaFixture.h"
 

@@ -5,7 +5,7 @@
 #include "game/sequence/Sequence.h"
 #include "game/world/EncounterZone.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 #include "game/world/Teleport.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"

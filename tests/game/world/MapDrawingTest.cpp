@@ -5,7 +5,7 @@
 
 #include "support/MapAreaFixture.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include <string>
 
 #include "game/menu/GameMenu.h"
+#include "game/menu/GameOverScreen.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/shell/FrameLoop.h"
 #include "support/MapAreaFixture.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 
 namespace {
 
@@ -199,6 +200,7 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             game.gameMenu = std::make_unique<GameMenu>(game.party.get());
             GameMenu* menu = game.gameMenu.get();
             game.savePrompt = std::make_unique<SavePromptScreen>();
+            game.gameOverScreen = std::make_unique<GameOverScreen>();
             if (screen.savedNotice) game.savePrompt->showNotice(true);
             if (!shop) menu->mode = screen.mode;
             game.state = screen.state;
@@ -222,6 +224,7 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             }
             game.gameMenu.reset();
             game.savePrompt.reset();
+            game.gameOverScreen.reset();
             game.mapArea.reset();
         }
     }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/data/Item.h"
-#include "game/menu/MessageBox.h"
+#include "game/world/MessageBox.h"
 #include "game/party/ItemKind.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 #include "game/world/TreasureChest.h"
 #include "game/party/PartyFixtures.h"
 #include "support/HeadlessAllegro.h"

@@ -2,7 +2,7 @@
 #include "game/world/Direction.h"
 #include "game/world/FeetBox.h"
 #include "game/world/MapPerson.h"
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/PopUps.h"
+#include "game/party/PopUps.h"
 #include "game/shell/Colours.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Ticks.h"

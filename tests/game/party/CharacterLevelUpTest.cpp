@@ -1,16 +1,37 @@
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
-#include "BattleFixture.h"
+#include "PartyFixtures.h"
 #include "game/shell/Ticks.h"
+#include "support/HeadlessAllegro.h"
+#include "support/PopUpText.h"
 
 namespace {
+
+// Members of a party of their own, far from their next level unless a test
+// says otherwise.
+class LevelUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::resetInput();
+        srand(1);
+    }
+    Character* addMember(const char* name, int hp, int maxHp) {
+        Character* member = fixtures::makeMember(name, hp, maxHp);
+        member->stats->xpNext = 1000000;
+        party.addMember(member);
+        return member;
+    }
+    Party party;
+};
 
 struct ThresholdCase {
     int level, xp, xpNext;
     int levelAfter, xpNextAfter;
 };
 
-class LevelThreshold : public BattleFixture, public ::testing::WithParamInterface<ThresholdCase> {};
+class LevelThreshold : public LevelUpTest, public ::testing::WithParamInterface<ThresholdCase> {};
 
 TEST_P(LevelThreshold, OneLevelPerTickUntilTheExperienceIsCovered) {
     const ThresholdCase& c = GetParam();
@@ -31,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, LevelThreshold,
                                            ThresholdCase{1, 300, 10, 5, 550}, ThresholdCase{2, 55, 50, 3, 140},
                                            ThresholdCase{2, 150, 50, 4, 300}, ThresholdCase{99, 5000, 100, 99, 5000}));
 
-TEST_F(BattleFixture, SeveralLevelsOwedAreTakenOnePerTick) {
+TEST_F(LevelUpTest, SeveralLevelsOwedAreTakenOnePerTick) {
     Character* member = addMember("Caspar", 10, 100);
     member->stats->level = 2;
     member->stats->xp = 150;
@@ -45,7 +66,7 @@ TEST_F(BattleFixture, SeveralLevelsOwedAreTakenOnePerTick) {
     EXPECT_EQ(4, member->stats->level);
 }
 
-TEST_F(BattleFixture, LevelUpRefillsAndRaisesStatisticsWithinTheirRanges) {
+TEST_F(LevelUpTest, LevelUpRefillsAndRaisesStatisticsWithinTheirRanges) {
     Character* member = addMember("Caspar", 3, 100);
     for (int seed = 0; seed < 300; ++seed) {
         srand(seed);
@@ -88,7 +109,7 @@ TEST_F(BattleFixture, LevelUpRefillsAndRaisesStatisticsWithinTheirRanges) {
     EXPECT_EQ("Level up!", popUpText(member->effects, 1));
 }
 
-TEST_F(BattleFixture, LuckRisesAboutOnceInSixteenLevels) {
+TEST_F(LevelUpTest, LuckRisesAboutOnceInSixteenLevels) {
     Character* member = addMember("Caspar", 3, 100);
     int rises = 0;
     for (int seed = 0; seed < 8000; ++seed) {
@@ -101,7 +122,7 @@ TEST_F(BattleFixture, LuckRisesAboutOnceInSixteenLevels) {
     EXPECT_NEAR(500, rises, 80);
 }
 
-TEST_F(BattleFixture, AtTheCapNextEqualsExperienceAndNoPopUpShows) {
+TEST_F(LevelUpTest, AtTheCapNextEqualsExperienceAndNoPopUpShows) {
     Character* member = addMember("Caspar", 3, 100);
     member->stats->level = 99;
     member->stats->xp = 777;

@@ -1,4 +1,4 @@
-#include "game/battle/PopUps.h"
+#include "game/party/PopUps.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "game/menu/MessageBox.h"
+#include "game/world/MessageBox.h"
 
 #include <algorithm>
 #include <cstdlib>

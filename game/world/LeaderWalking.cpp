@@ -1,13 +1,15 @@
+#include "game/world/LeaderWalking.h"
+
 #include <allegro.h>
 
 #include "game/party/Character.h"
 #include "game/party/Party.h"
+#include "game/party/Sprite.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "game/world/CornerSlide.h"
 #include "game/world/MapArea.h"
-#include "game/world/Sprite.h"
 #include "game/world/TileMap.h"
 
 namespace {
@@ -101,15 +103,15 @@ void walk(Party& party, MapArea& area) {
 
 }  // namespace
 
-void Party::updateOnMap() {
-    if (!replaceDownLeader()) return;
+void walkLeader(Party& party, MapArea& area) {
+    if (!party.replaceDownLeader()) return;
     if (game.state != Walking && game.state != Dialogue) return;
-    MapArea* area = game.mapArea.get();
-    if (!area || !leader) return;
-    walk(*this, *area);
+    Character* leader = party.leader;
+    if (!leader) return;
+    walk(party, area);
     leader->tickUpdate();
     // A fight that the step started keeps its hold on the game.
     if (game.state != Walking && game.state != Dialogue) return;
-    area->checkTeleports(leader->sprite.x, leader->sprite.y);
-    area->checkSavePoint(leader->sprite.x, leader->sprite.y);
+    area.checkTeleports(leader->sprite.x, leader->sprite.y);
+    area.checkSavePoint(leader->sprite.x, leader->sprite.y);
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/party/Sprite.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
-#include "game/world/Sprite.h"
 #include "support/HeadlessAllegro.h"
 
 namespace {

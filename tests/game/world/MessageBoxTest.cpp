@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/menu/MessageBox.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
+#include "game/world/MessageBox.h"
 #include "support/HeadlessAllegro.h"
 
 namespace {

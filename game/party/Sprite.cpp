@@ -1,4 +1,4 @@
-#include "game/world/Sprite.h"
+#include "game/party/Sprite.h"
 
 #include <cstdlib>
 

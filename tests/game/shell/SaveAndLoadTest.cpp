@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "common/RecordStream.h"
-#include "game/data/SavedGame.h"
 #include "game/menu/GameMenu.h"
 #include "game/party/ItemKind.h"
+#include "game/party/Sprite.h"
 #include "game/party/StatBlock.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/SaveAndLoad.h"
 #include "game/shell/StoryProgress.h"
-#include "game/world/Sprite.h"
 #include "game/world/TreasureChest.h"
 #include "support/MapAreaFixture.h"
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "game/battle/BlowRules.h"
-#include "game/battle/Monster.h"
 #include "game/battle/RandomTerm.h"
+#include "game/party/BlowTarget.h"
 #include "game/party/Character.h"
 #include "game/party/SaturatingSum.h"
 #include "game/shell/Colours.h"
@@ -21,28 +21,28 @@ void showNumber(Character* member, int value, int colour, int duration) {
 }
 }  // namespace
 
-void Character::attack(Monster* monster) {
+void Character::attack(BlowTarget* target) {
     StatBlock& s = *stats;
     int d = rollAttackDamage(effectiveStats());
     // Without a target the member keeps its full bar and its turn.
-    if (!monster) return;
+    if (!target) return;
     const Strike strike = strikeInState(s, d);
     showPopUp(0, strike.word, colour::red, actionWordTicks);
-    monster->takeBlow(strike.damage);
+    target->takeBlow(strike.damage);
     endTurn();
     s.battleCounter = angerMoved(s.battleCounter, 5, 15);
 }
 
 // Costs up to half the member's current hit points (seven eighths in Rush),
 // never all of them.
-void Character::special(Monster* monster) {
-    if (!monster) return;
+void Character::special(BlowTarget* target) {
+    if (!target) return;
     StatBlock& s = *stats;
     showPopUp(0, "Special!", colour::green, actionWordTicks);
     int d = rollSpecialDamage(effectiveStats());
     if (s.slowFlag) d = saturatingDifference(d, randomModulo(d / 2 + 1));
     if (s.hasteFlag) d = saturatingSum(d, randomModulo(d / 2 + 1));
-    monster->takeBlow(d);
+    target->takeBlow(d);
     int h = s.hp / 2;
     int cost = randomModulo(h + 1) < h ? randomModulo(h + 1) : h;
     if (cost < 0) cost = 0;
