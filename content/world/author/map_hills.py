@@ -102,7 +102,7 @@ LEGEND = {
     "*": ("save",),
     "j": ("person", "Woodcutter Abe", "villager", False, [
         "A wolf ran off with\\nmy lunch. A whole\\npie! They are bold\\nas brass up here.",
-        "Off to the cavern?\\nThe road goes up past\\nthe bridge, then\\nstraight to the cliff.",
+        "Off to the cavern?\\nThe road goes up past\\nthe bridge, and then\\nwinds up to the cliff.",
         "The beast is beaten?\\nThen I'll eat my\\nlunch in the cave.\\nNo wolf goes there.",
         "A carter says you\\nbeat desert raiders\\ntoo! Bring me back a\\ndate pie. Or a date.",
     ]),
