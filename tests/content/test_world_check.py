@@ -413,6 +413,7 @@ UNSAID = [
     ("village", "Guard Oren", ALL_STAGES, "gate", "the village has a road north, no gate"),
     ("village", "scene of Elder Joradn", None, "fire", "the elder stands out in the snow"),
     ("village", "Hanna", [2, 3], "from the south", "the desert lies beyond the cavern, to the north"),
+    ("hall", "Mara", [3], "by the fire", "Joradn stands out in the lane, not in the hall"),
     ("hills", "Woodcutter Abe", [1], "straight to the cliff", "the road bends above the bridge"),
     ("cave1", "Cave Beast", [2, 3], "elsewhere", "the beast naps a few steps from where he stood"),
     ("cave1", "scene of Cave Beast", None, "south-east", "the way on runs south from his hall"),
