@@ -1,6 +1,7 @@
 """The world check must refuse maps that would break the game: each case
 below spoils one thing in a small, sound two-map world and expects the
-check to name the fault; the sound world itself must pass."""
+check to name the fault; the sound world itself must pass. The world's own
+lines must agree with what the screen shows at their story stage."""
 import copy
 import json
 import os
@@ -397,6 +398,56 @@ class WorldCheckTest(unittest.TestCase):
         for text, pages in cases:
             with self.subTest(text):
                 self.assertEqual(check_world.layout(text), pages)
+
+
+# What people must not say, at the stages the player hears them, because the
+# screen shows otherwise: (map, speaker or "scene of <trigger>", stages or
+# None for a scene's every line, words, what the player sees).
+ALL_STAGES = range(check_world.LAST_STAGE + 1)
+UNSAID = [
+    ("inn", "Pilgrim Tomas", [2, 3], "cannot get home", "the beast is beaten, his road is open"),
+    ("jericho", "scene of Caravan Master", None, "dusk", "the square lies in daylight"),
+    ("jericho", "scene of Caravan Master", None, "look at them run", "no raider is left on the square"),
+    ("sabagate", "scene of Gate Guardian", None, "stood at last in the square",
+     "the party stays before the gate"),
+    ("village", "Guard Oren", ALL_STAGES, "gate", "the village has a road north, no gate"),
+    ("village", "scene of Elder Joradn", None, "fire", "the elder stands out in the snow"),
+    ("village", "Hanna", [2, 3], "from the south", "the desert lies beyond the cavern, to the north"),
+    ("hall", "Mara", [3], "by the fire", "Joradn stands out in the lane, not in the hall"),
+    ("hills", "Woodcutter Abe", [1], "straight to the cliff", "the road bends above the bridge"),
+    ("cave1", "Cave Beast", [2, 3], "elsewhere", "the beast naps a few steps from where he stood"),
+    ("cave1", "scene of Cave Beast", None, "south-east", "the way on runs south from his hall"),
+    ("dunes", "Raider Lookout", [2], "your city", "the party comes from the valley, not from Jericho"),
+    ("dunes", "Raider Lookout", [3], "old scholars", "Caspar is young"),
+    ("saba", "Old Casimir", ALL_STAGES, "through the star gate",
+     "the Star Gate stands in the court beyond, its guardian before it"),
+]
+
+
+def world_texts(stem):
+    """Speaker -> the texts of each of its lines (a person's by stage, as the
+    game picks them; a scene's in order), with line breaks as spaces."""
+    with open(os.path.join(WORLD, "maps", f"{stem}.tmj")) as f:
+        data = json.load(f)
+    texts = {}
+    for o in (o for l in data["layers"] if l["type"] == "objectgroup" for o in l["objects"]):
+        p = check_world.props(o)
+        if check_world.kind(o) == "person":
+            texts[o["name"]] = [p[f"line{i}"] for i in range(len([k for k in p if k.startswith("line")]))]
+        elif check_world.kind(o) == "sequence":
+            lines = [c.strip().partition(" ") for c in p["commands"].split("\n")]
+            texts[o["name"]] = [args.split("|")[-1] for verb, _, args in lines if verb in ("say", "message")]
+    return {who: [t.replace(check_world.BREAK, " ") for t in said] for who, said in texts.items()}
+
+
+class WorldLinesTest(unittest.TestCase):
+    def test_lines_agree_with_the_screen(self):
+        for stem, speaker, stages, words, seen in UNSAID:
+            with self.subTest(f"{stem}: {speaker}: {words}"):
+                said = world_texts(stem)[speaker]
+                heard = said if stages is None else [said[min(s, len(said) - 1)] for s in stages]
+                for text in heard:
+                    self.assertNotIn(words, text.lower(), f"{speaker} says \"{text}\" where {seen}")
 
 
 if __name__ == "__main__":

@@ -93,6 +93,7 @@ std::string Pilot::placeFile() const { return game.mapArea ? game.mapArea->fileN
 
 Pilot::Walked Pilot::follow(const std::vector<int>& steps) {
     for (int dir : steps) {
+        lineUp();
         const Tile target = stepFrom(leaderTile(), dir);
         walkStep(target, dir);
         if (game.state == MapTransition) {
@@ -104,8 +105,21 @@ Pilot::Walked Pilot::follow(const std::vector<int>& steps) {
     return Walked::Arrived;
 }
 
+// A save point's question stops the leader where it asks, between two tiles;
+// a step along one axis never mends the other, so the leader first walks the
+// few pixels back onto the tile he stands on.
+void Pilot::lineUp() {
+    const Tile tile = leaderTile();
+    int x = 0, y = 0;
+    leaderPosition(x, y);
+    const int goalX = tile.col * game.mapArea->mapSize().blockWidth;
+    const int goalY = tile.row * game.mapArea->mapSize().blockHeight;
+    if (x != goalX) walkStep(tile, x < goalX ? direction::Right : direction::Left);
+    if (game.state == Walking && y != goalY) walkStep(tile, y < goalY ? direction::Down : direction::Up);
+}
+
 // One tile: the arrow key stays down until the leader stands exactly on the
-// tile, through any fight the steps start.
+// tile along the way he walks, through any fight the steps start.
 void Pilot::walkStep(const Tile& target, int dir) {
     const int goalX = target.col * game.mapArea->mapSize().blockWidth;
     const int goalY = target.row * game.mapArea->mapSize().blockHeight;
@@ -120,7 +134,8 @@ void Pilot::walkStep(const Tile& target, int dir) {
         if (game.state != Walking) return;
         int x = 0, y = 0;
         leaderPosition(x, y);
-        if (x == goalX && y == goalY) return;
+        const bool across = dir == direction::Left || dir == direction::Right;
+        if (across ? x == goalX : y == goalY) return;
         // A wanderer in the way steps aside after a while; a wall never does.
         if (x == lastX && y == lastY && ++still > (someoneAhead(dir) ? personTickLimit : 20))
             throw std::runtime_error("a wall stops the leader at map pixel (" + std::to_string(x) + ", " +

@@ -62,6 +62,7 @@ public:
 
 private:
     void walkStep(const Tile& target, int dir);
+    void lineUp();
     void fight();
     void battleKeys();
     void messageKeys();

@@ -148,7 +148,7 @@ LEGEND = {
     "b": ("person", "Cave Beast", "beast", False, [
         "GRRR... Go away. I am\\nsleeping on the road\\nand I like it here.",
         "GRRR... Go away. I am\\nsleeping on the road\\nand I like it here.",
-        "Grr... fine, fine.\\nThe road is yours. I\\nwill nap elsewhere.",
+        "Grr... fine, fine.\\nThe road is yours. I\\nnap over here now.",
         "Zzz... the carts are\\nnoisy now. Zzz...\\ngo away. Zzz...",
     ]),
     "*": ("save",),
@@ -184,9 +184,9 @@ SEQUENCES = [
     ("Cave Beast", [
         "say Cave Beast|GRRRAWR! Who wakes\\nme? This road is MY\\nbed. Off with you!",
         "battle 50|./data/music/battle.mid",
-        "say Cave Beast|Ow! All right, all\\nright! I will sleep\\nsomewhere quieter.",
+        "say Cave Beast|Ow! All right, all\\nright! I will sleep\\nover there, then.",
         "walk Cave Beast|2|64|2",
         "advance",
-        "message 320|200|2|The way south-east\\nis open at last!",
+        "message 320|200|2|Far to the south,\\nrocks rumble and\\nroll. The way on is\\nopen at last!",
     ]),
 ]

@@ -98,8 +98,8 @@ LEGEND = {
     "l": ("person", "Raider Lookout", "raider", False, [
         "This trail is ours.\\nPay the toll, or the\\nchief hears of you.",
         "This trail is ours.\\nPay the toll, or the\\nchief hears of you.",
-        "Go to your city, star\\ngazers. The chief\\nwaits on the north\\nroad for fat caravans.",
-        "The chief lost to\\nthree old scholars?\\nI am thinking of a\\nquieter trade.",
+        "Go on to the city,\\nstar gazers. The\\nchief waits on the\\nnorth road for fat\\ncaravans.",
+        "The chief lost to\\nthree star gazers?\\nI am thinking of a\\nquieter trade.",
     ]),
     "$": ("chest", 40, 2, 2),
     "%": ("chest", 41, 11, 1),

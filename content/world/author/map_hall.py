@@ -22,7 +22,7 @@ LEGEND = {
         "Warm your hands by\\nthe fire. My husband\\nhas talked of nothing\\nbut your star all day.",
         "Take care in that\\ncave. Come back and\\ntell me everything,\\nand eat something!",
         "The beast is gone? I\\nknew you three could\\ndo it. Joradn did\\nnot. Do not tell him.",
-        "Joradn reads your\\nletters by the fire\\nand tells everyone he\\nsent you. He did not.",
+        "Joradn reads your\\nletters out in the\\nlane and tells all he\\nsent you. He did not.",
     ]),
 }
 

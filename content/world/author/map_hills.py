@@ -80,6 +80,9 @@ def rows():
     g.lock_area(4, 28, 9, 33)
     g.mark("%", 47, 26)          # chest behind the eastern trees
     g.lock_area(45, 24, 50, 29)
+    # a trodden path to it from the road: without it the trees between them
+    # leave only gaps a tile wide, and the chest looks walled in
+    g.lock_area(17, 26, 46, 27)
     g.mark("&", 8, 9)            # chest on the grass under the cliff, west
     g.lock_area(6, 7, 11, 11)
     g.mark("t", 41, 9)           # the trapper by the north-east brook
@@ -102,7 +105,7 @@ LEGEND = {
     "*": ("save",),
     "j": ("person", "Woodcutter Abe", "villager", False, [
         "A wolf ran off with\\nmy lunch. A whole\\npie! They are bold\\nas brass up here.",
-        "Off to the cavern?\\nThe road goes up past\\nthe bridge, then\\nstraight to the cliff.",
+        "Off to the cavern?\\nThe road goes up past\\nthe bridge, and then\\nwinds up to the cliff.",
         "The beast is beaten?\\nThen I'll eat my\\nlunch in the cave.\\nNo wolf goes there.",
         "A carter says you\\nbeat desert raiders\\ntoo! Bring me back a\\ndate pie. Or a date.",
     ]),

@@ -179,7 +179,7 @@ SEQUENCES = [
         "message 320|200|0|The camels are\\nloaded, and the\\ncaravan rolls out\\ninto the dunes...",
         "message 320|200|1|RAIDERS! Your gold or\\nyour camels!",
         "battle 51|./data/music/battle.mid",
-        "say Caravan Master|Ha! Look at them run!\\nThe north road is\\nfree. Saba lies under\\nyour star. Go well!",
+        "say Caravan Master|Ha! How they ran! The\\nnorth road is free.\\nSaba lies under your\\nstar. Go well!",
         "advance",
         "message 320|200|2|The north gate of\\nJericho is open!",
     ]),

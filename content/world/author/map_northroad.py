@@ -42,6 +42,10 @@ def rows():
     g.lock_area(2, 28, 7, 33)
     g.mark("2", 36, 12)             # a chest under the eastern firs
     g.lock_area(33, 10, 38, 15)
+    # a trodden path from the road to each chest: in a field of firs a gap of
+    # one tile looks shut, and the player should see the way before walking it
+    g.line([(20, 31), (6, 31)], "=", width=2, lock=True)
+    g.line([(24, 13), (35, 13)], "=", width=2, lock=True)
     g.stamp("I", 22, 51, ground=".,", force=True)   # the signpost: north to Saba
     g.stamp("Y", 11, 36, 1, 2, ground=".,", force=True)  # a wayside statue of a star-reader
 

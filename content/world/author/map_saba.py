@@ -96,7 +96,7 @@ LEGEND = {
         "water. Something is\\nborn under that star.\\nI feel it in my bones.")),
     "m": ("person", "Old Casimir", "sabaman", False, lines(
         "Eighty winters I have\\nseen, and never a\\nstar that stood still\\nover a city. Over OUR\\n"
-        "city! Up the steps,\\nthrough the Star Gate.")),
+        "city! Up the steps\\nto the Star Gate.")),
     "q": ("person", "Scholar Wenzel", "starkeeper", False, lines(
         "You read the stars\\ntoo? Then you know:\\nit rose in the east\\nand stopped right\\n"
         "here. The Gate's\\nguardian lets no one\\npass who is not true.")),

@@ -58,9 +58,9 @@ LEGEND = {
     "k": ("chest", 1, 6, 1),
     "g": ("person", "Guard Oren", "guard", False, [
         "The hill road is open\\nbut the wolves are\\nbold this winter.\\nWalk with care.",
-        "Hunting the cavern\\nbeast? Ha! Then I'll\\nwatch the gate, and\\nyou do the brave bit.",
-        "You did the brave bit\\nafter all! I watched\\nthe gate very bravely\\nmyself, of course.",
-        "Raiders too? Next you\\nwill want my job. You\\ncan't have it. It is\\na very good gate.",
+        "Hunting the cavern\\nbeast? Ha! Then I'll\\nwatch the road, and\\nyou do the brave bit.",
+        "You did the brave bit\\nafter all! I watched\\nthe road very bravely\\nmyself, of course.",
+        "Raiders too? Next you\\nwill want my job. You\\ncan't have it. It is\\na very good road.",
     ]),
     "h": ("person", "Hunter Mira", "hunter", False, [
         "Wolves in the hills,\\nthree packs at least.\\nHold R if you would\\nrather run than fight.",
@@ -71,7 +71,7 @@ LEGEND = {
     "n": ("person", "Hanna", "woman", False, [
         "Did you see it? A new\\nstar, bright as a\\nlamp! My bread burned\\nwhile I stared at it.",
         "The well froze again.\\nIf you meet the beast\\ngive it a kick from\\nall of us in the lane.",
-        "Salt and cloth from\\nthe south at last! I\\nshall bake you a loaf\\nthat does not burn.",
+        "Salt and cloth from\\nthe desert at last! I\\nshall bake you a loaf\\nthat does not burn.",
         "Dates from Jericho!\\nI baked them into\\nbread. It burned. The\\ndates were lovely.",
     ]),
     "v": ("person", "Old Tobin", "villager", True, [
@@ -106,7 +106,7 @@ AREA = 0
 # line, as mapc reads them; "\\n" breaks a line in the message box.
 SEQUENCES = [
     ("Elder Joradn", [
-        "say Elder Joradn|Welcome, travellers!\\nThe star woke me at\\nmidnight too. Come,\\nsit by the fire.",
+        "say Elder Joradn|Welcome, travellers!\\nThe star woke me at\\nmidnight too. What a\\nstar! Come closer.",
         "say Elder Joradn|A beast sits in the\\ncavern up north and\\nblocks the only road.\\nClear it, and the\\nroad to your star is\\nopen.",
         "say Elder Joradn|It is not much, but\\ntake these for the\\nroad. The chest by my\\ndoor is yours too.",
         "give 1|1",
