@@ -122,11 +122,14 @@ void stepListCursor(int& cursor, int count, bool down, bool up) {
 
 void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, input.held(Action::Down), input.held(Action::Up)); }
 
-// Keys held as the game-over screen opens were meant for the battle.
+// Keys held as the game-over screen opens were meant for the battle. Presses
+// made under the save point's question (its Enter) were that screen's: the
+// menu opened later must not take them.
 void GameMenu::noteStateChange() {
     if (game.state == pressesState) return;
     pressesState = game.state;
     if (game.state == GameOver) presses.ignoreHeld();
+    else presses.forget();
 }
 
 // A press made on another screen (Enter that closed the save prompt, the one
