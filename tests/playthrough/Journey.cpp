@@ -123,6 +123,7 @@ void Journey::restIfNeeded(bool storyBattleAhead) {
     const Place& place = here();
     if (!hurtEnoughToRest(storyBattleAhead) || !place.hasSavePoint) return;
     const Tile saveTile = place.saveTile;
+    stepOffSavePoint();
     if (!walkTo([saveTile](const Tile& t) { return t == saveTile; }, "the save point")) return;
     ++rests_;
     pilot_.playOut();  // no save: N
@@ -344,11 +345,21 @@ void Journey::openChestsHere() {
     }
 }
 
+// The crystal asks only a leader who steps onto it: one still standing on it
+// (a rest there, a step finished on it) walks a few tiles away first.
+void Journey::stepOffSavePoint() {
+    if (!game.mapArea->savePoint || !game.mapArea->onSavePoint) return;
+    const Tile saveTile = here().saveTile;
+    walkTo([saveTile](const Tile& t) { return std::abs(t.col - saveTile.col) + std::abs(t.row - saveTile.row) >= 3; },
+           "a tile off the save point");
+}
+
 // Saves at the area's save point; with the checks, the program then starts
 // anew and loads the save, which must bring back the same point of the story.
 void Journey::saveAndReload() {
     const Place& place = here();
     const Tile saveTile = place.saveTile;
+    stepOffSavePoint();
     if (!walkTo([saveTile](const Tile& t) { return t == saveTile; }, "the save point")) return;
     if (!pilot_.saveHere()) throw std::runtime_error("the save point in " + place.file + " did not write the save");
     saved_ = true;

@@ -55,6 +55,7 @@ private:
     void restIfNeeded(bool storyBattleAhead = false);
     void noteParty();
     void shopHere();
+    void stepOffSavePoint();
     void keepParty(const std::string& what);
     bool hurtEnoughToRest(bool storyBattleAhead) const;
     void noteStoryTry(const std::string& name);

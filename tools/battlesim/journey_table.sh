@@ -9,13 +9,20 @@
 #     for one who needs 1.5 s (90 ticks), in Active and in Wait mode.
 #
 #   tools/battlesim/journey_table.sh <build-dir> [seeds] [battles] [jobs]
+#
+# With JOURNEY_WORK=DIR the playthroughs' reports and parties are kept there.
 set -eu
 build=$(realpath "${1:?usage: journey_table.sh <build-dir> [seeds] [battles] [jobs]}")
 seeds=${2:-20}
 battles=${3:-1000}
 jobs=${4:-2}
-work=$(mktemp -d /tmp/journey_table_XXXXXX)
-trap 'rm -rf "$work"' EXIT
+if [ -n "${JOURNEY_WORK:-}" ]; then
+    work=$(realpath -m "$JOURNEY_WORK")
+    mkdir -p "$work"
+else
+    work=$(mktemp -d /tmp/journey_table_XXXXXX)
+    trap 'rm -rf "$work"' EXIT
+fi
 
 play() {  # mode seed
     local dir="$work/$1/$2" flags=(--reaction 90 --no-save-checks)
