@@ -19,9 +19,6 @@
 
 namespace {
 
-// Falls the party may take (loading the last save each time) before the
-// playthrough calls a battle unwinnable.
-constexpr int defeatLimit = 3;
 constexpr int walkAttempts = 5;
 // A player explores a map with monsters until this many fights in a row
 // there bring no new level; a fall makes the player more patient.
@@ -98,7 +95,7 @@ void Journey::requireEverySaveMade() const {
 
 // After a game over the player loads the last save (or starts anew).
 void Journey::recover() {
-    if (++defeats_ > defeatLimit)
+    if (++defeats_ > defeatLimit_)
         throw std::runtime_error("the party fell " + std::to_string(defeats_) + " times at story stage " +
                                  std::to_string(game.storyStage));
     patience_ += patienceAfterFall;

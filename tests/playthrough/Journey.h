@@ -40,6 +40,9 @@ public:
     // Writes the party, as a saved game, into the folder on arrival in each
     // area and before each story battle (for the battle simulator).
     void keepPartiesIn(const std::string& folder) { partyFolder_ = folder; }
+    // Falls the party may take (loading the last save each time) before the
+    // journey is given up as failed.
+    void allowDefeats(int count) { defeatLimit_ = count; }
 
 private:
     void playUntilTheEnd();
@@ -80,6 +83,7 @@ private:
     int patience_;
     std::minstd_rand choices_;
     int defeats_ = 0;
+    int defeatLimit_ = 3;
     int rests_ = 0;
     int saves_ = 0;
     int loadsChecked_ = 0;

@@ -6,7 +6,7 @@
 // cannot be finished.
 //
 //   playthrough --game-dir DIR [--seed S] [--no-save-checks] [--verbose]
-//               [--reaction T] [--step T] [--wait] [--parties DIR]
+//               [--reaction T] [--step T] [--wait] [--parties DIR] [--defeat-limit N]
 //
 // Without --reaction and --step the player answers every command box at once.
 // With either, the player plays at a person's pace, as the battle simulator's
@@ -20,7 +20,8 @@
 // battle. --wait fights in Wait mode (the bars stand still while a command
 // box is open); without it, in Active mode. --parties DIR writes the party
 // into DIR as a saved game on arrival in each area and before each story
-// battle, for the battle simulator.
+// battle, for the battle simulator. --defeat-limit N fails the playthrough
+// at the party's fall after the Nth (default 3); each fall loads the last save.
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,11 +55,12 @@ struct Options {
     PlayerStyle style;
     bool wait = false;
     std::string partyFolder;
+    int defeatLimit = 3;
 };
 
-int ticksValue(const std::string& text) {
+int countValue(const std::string& text) {
     const int value = std::stoi(text);
-    if (value < 0) throw std::runtime_error("a number of ticks cannot be negative");
+    if (value < 0) throw std::runtime_error("--reaction, --step and --defeat-limit cannot be negative");
     return value;
 }
 
@@ -71,17 +73,18 @@ Options parse(int argc, char** argv) {
         else if (arg == "--no-save-checks") options.checkSaves = false;
         else if (arg == "--verbose") playlog::enable(true);
         else if (arg == "--reaction" && i + 1 < argc) {
-            options.style.reactionTicks = ticksValue(argv[++i]);
+            options.style.reactionTicks = countValue(argv[++i]);
             options.personPaced = true;
         } else if (arg == "--step" && i + 1 < argc) {
-            options.style.stepTicks = ticksValue(argv[++i]);
+            options.style.stepTicks = countValue(argv[++i]);
             options.personPaced = true;
         } else if (arg == "--wait") options.wait = true;
         else if (arg == "--parties" && i + 1 < argc) options.partyFolder = argv[++i];
+        else if (arg == "--defeat-limit" && i + 1 < argc) options.defeatLimit = countValue(argv[++i]);
         else
             throw std::runtime_error(
                 "usage: playthrough --game-dir DIR [--seed S] [--no-save-checks] [--verbose]\n"
-                "                   [--reaction T] [--step T] [--wait] [--parties DIR]");
+                "                   [--reaction T] [--step T] [--wait] [--parties DIR] [--defeat-limit N]");
     }
     if (options.gameDir.empty()) throw std::runtime_error("--game-dir is needed");
     return options;
@@ -142,6 +145,7 @@ int main(int argc, char** argv) {
         if (options.personPaced) pilot.setPersonPace(options.style);
         Journey journey(session, atlas, pilot, storyGoals, options.checkSaves, options.seed);
         journey.keepPartiesIn(partyFolder);
+        journey.allowDefeats(options.defeatLimit);
         try {
             journey.play();
         } catch (const std::exception& error) {

@@ -24,8 +24,10 @@ else
     trap 'rm -rf "$work"' EXIT
 fi
 
-play() {  # mode seed
+play() {  # mode seed; a run kept in JOURNEY_WORK that came to an end is not played again
     local dir="$work/$1/$2" flags=(--reaction 90 --no-save-checks)
+    grep -qE '^(Finished|FAILED)' "$dir/out.txt" 2>/dev/null && return
+    rm -rf "$dir"
     mkdir -p "$dir"
     [ "$1" = Wait ] && flags+=(--wait)
     "$build/tests/playthrough" --game-dir "$build/game" --seed "$2" "${flags[@]}" --parties "$dir" \
