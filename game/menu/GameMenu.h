@@ -47,6 +47,8 @@ public:
     // before the mode last changed are dropped.
     ActionPresses presses;
     MenuMode pressesMode = MainMenu;
+    // The game state the presses were read under (see noteStateChange).
+    int pressesState = 0;
     // A short notice shown in the info box instead of the description, and the tick it appeared.
     std::string notice;
     int noticeTick = 0;
@@ -107,6 +109,7 @@ private:
     void startTabs(MenuMode after, int tabCount);
     void moveListCursor();
     void dropStalePresses();
+    void noteStateChange();
     void returnToMap();
 
     // Drawing.

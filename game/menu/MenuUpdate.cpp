@@ -29,6 +29,7 @@ const char* emptyListHint(MenuMode mode) {
 }  // namespace
 
 void GameMenu::update() {
+    noteStateChange();
     presses.poll(tickCounter);
     readKeys();
     dropStalePresses();
@@ -120,6 +121,14 @@ void stepListCursor(int& cursor, int count, bool down, bool up) {
 }
 
 void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, input.held(Action::Down), input.held(Action::Up)); }
+
+// Presses made under another state (the save point's question and its
+// Enter) were that screen's: the menu opened later must not take them.
+void GameMenu::noteStateChange() {
+    if (game.state == pressesState) return;
+    pressesState = game.state;
+    presses.forget();
+}
 
 // A press made on another screen (Enter that closed the save prompt, the one
 // that opened the item list) must not act on this one.

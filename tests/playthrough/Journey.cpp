@@ -1,24 +1,25 @@
 #include "Journey.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "Log.h"
+#include "game/data/SavedGame.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/Sprite.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Game.h"
+#include "game/shell/SaveAndLoad.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
 #include "game/world/TreasureChest.h"
 
 namespace {
 
-// Falls the party may take (loading the last save each time) before the
-// playthrough calls a battle unwinnable.
-constexpr int defeatLimit = 3;
 constexpr int walkAttempts = 5;
 // A player explores a map with monsters until this many fights in a row
 // there bring no new level; a fall makes the player more patient.
@@ -95,7 +96,7 @@ void Journey::requireEverySaveMade() const {
 
 // After a game over the player loads the last save (or starts anew).
 void Journey::recover() {
-    if (++defeats_ > defeatLimit)
+    if (++defeats_ > defeatLimit_)
         throw std::runtime_error("the party fell " + std::to_string(defeats_) + " times at story stage " +
                                  std::to_string(game.storyStage));
     patience_ += patienceAfterFall;
@@ -105,18 +106,26 @@ void Journey::recover() {
                   tileText(pilot_.leaderTile()).c_str(), game.storyStage);
 }
 
-// Items first; without them, the save point of the map heals everyone.
-void Journey::restIfNeeded() {
-    pilot_.tendWounds();
-    bool hurt = false;
+// The quick player rests when someone is under 30 % of their hit points; a
+// person rests under 60 %, and before a story battle whenever anyone is hurt.
+bool Journey::hurtEnoughToRest(bool storyBattleAhead) const {
+    const int share = !pilot_.personPaced() ? 3 : storyBattleAhead ? 10 : 6;
     for (const Character* member : game.party->members)
-        hurt = hurt || member->stats->hp * 10 < member->stats->maxHp * 3;
+        if (member->stats->hp * 10 < member->stats->maxHp * share) return true;
+    return false;
+}
+
+// Items first; without them, the save point of the map heals everyone.
+void Journey::restIfNeeded(bool storyBattleAhead) {
+    pilot_.tendWounds();
     const Place& place = here();
-    if (!hurt || !place.hasSavePoint) return;
+    if (!hurtEnoughToRest(storyBattleAhead) || !place.hasSavePoint) return;
     const Tile saveTile = place.saveTile;
+    stepOffSavePoint();
     if (!walkTo([saveTile](const Tile& t) { return t == saveTile; }, "the save point")) return;
     ++rests_;
     pilot_.playOut();  // no save: N
+    pilot_.finishStep();
 }
 
 // Walks to places picked at random in the map's encounter zones, fighting
@@ -188,7 +197,8 @@ bool Journey::meetGoalHere(const std::string& name) {
         throw std::runtime_error("no scene of " + name + " in " + place.file + " moves the story on");
     if (!scene->battles.empty()) {
         trainHere();
-        restIfNeeded();
+        restIfNeeded(true);
+        keepParty("before " + name);
     }
     const int stageBefore = game.storyStage;
     for (int attempt = 0; attempt < walkAttempts; ++attempt) {
@@ -197,7 +207,9 @@ bool Journey::meetGoalHere(const std::string& name) {
                                      place.file);
         if (!facesPerson(pilot_.leaderTile(), name)) continue;  // they wandered off
         noteParty();
+        if (!scene->battles.empty()) noteStoryTry(name);
         pilot_.pressEnter();
+        if (!scene->battles.empty()) storyBattles_.back().second = -storyBattles_.back().second;
         if (game.state == TitleMenu) {
             if (!scene->endsGame) throw std::runtime_error(name + "'s scene went back to the title menu");
             return true;
@@ -239,6 +251,7 @@ bool Journey::walkTo(const std::function<bool(const Tile&)>& goal, const char* w
             // The prompt has already stepped the leader off the point.
             if (goal(place.saveTile)) return true;
             pilot_.playOut();  // walks on from a save point it did not aim for
+            pilot_.finishStep();
             break;
         case Pilot::Walked::Arrived:
             if (goal(pilot_.leaderTile())) return true;
@@ -266,11 +279,53 @@ int Journey::chestFrom(const Tile& tile) const {
     return -1;
 }
 
+// A story battle's tries: a try under way is counted negative, and turned
+// positive when the talk comes back with the party standing.
+void Journey::noteStoryTry(const std::string& name) {
+    if (storyBattles_.empty() || storyBattles_.back().first != name) storyBattles_.emplace_back(name, 0);
+    int& tries = storyBattles_.back().second;
+    tries = -(std::abs(tries) + 1);
+}
+
 void Journey::visitHere() {
     openChestsHere();
+    if (pilot_.personPaced()) {
+        pilot_.wearBetterGear();
+        shopHere();
+    }
     const Place& place = here();
     if (place.hasSavePoint) areasWithSavePoint_.insert(place.areaIndex);
     if (place.hasSavePoint && !areasSaved_.count(place.areaIndex)) saveAndReload();
+    // Kept once the save point has healed the party, as it fights there.
+    if (!areasKept_.count(place.file)) {
+        areasKept_.insert(place.file);
+        keepParty("arriving in " + place.file.substr(place.file.rfind('/') + 1));
+    }
+}
+
+// A person visits each shop once, on the first visit of its map.
+void Journey::shopHere() {
+    std::vector<std::string> keepers;
+    for (const MapPerson* person : game.mapArea->people)
+        if (person->isShop && !shopsVisited_.count(person->nameText())) keepers.push_back(person->nameText());
+    for (const std::string& name : keepers) {
+        shopsVisited_.insert(name);
+        if (!walkTo([this, &name](const Tile& t) { return facesPerson(t, name); }, name.c_str())) continue;
+        if (!facesPerson(pilot_.leaderTile(), name)) continue;  // wandered off: the shop is skipped
+        pilot_.trade();
+        playlog::note("shopped at %s: %d gold left", name.c_str(), game.party->gold);
+    }
+}
+
+void Journey::keepParty(const std::string& what) {
+    if (partyFolder_.empty()) return;
+    ++partiesKept_;
+    std::string name = (partiesKept_ < 10 ? "0" : "") + std::to_string(partiesKept_) + " " + what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    const std::string path = partyFolder_ + "/" + name + ".dat";
+    if (!saveGame(path.c_str())) throw std::runtime_error("cannot write the party to " + path);
+    std::remove((path + ".lock").c_str());  // the save's lock, of no use to the simulator
 }
 
 // Every chest the leader can walk to, nearest first.
@@ -288,11 +343,21 @@ void Journey::openChestsHere() {
     }
 }
 
+// The crystal asks only a leader who steps onto it: one still standing on it
+// (a rest there, a step finished on it) walks a few tiles away first.
+void Journey::stepOffSavePoint() {
+    if (!game.mapArea->savePoint || !game.mapArea->onSavePoint) return;
+    const Tile saveTile = here().saveTile;
+    walkTo([saveTile](const Tile& t) { return std::abs(t.col - saveTile.col) + std::abs(t.row - saveTile.row) >= 3; },
+           "a tile off the save point");
+}
+
 // Saves at the area's save point; with the checks, the program then starts
 // anew and loads the save, which must bring back the same point of the story.
 void Journey::saveAndReload() {
     const Place& place = here();
     const Tile saveTile = place.saveTile;
+    stepOffSavePoint();
     if (!walkTo([saveTile](const Tile& t) { return t == saveTile; }, "the save point")) return;
     if (!pilot_.saveHere()) throw std::runtime_error("the save point in " + place.file + " did not write the save");
     saved_ = true;
@@ -303,7 +368,10 @@ void Journey::saveAndReload() {
     if (!grid.canStep(off, 1) && !grid.canStep(off, 2) && !grid.canStep(off, 3) && !grid.canStep(off, 4))
         throw std::runtime_error("the save point of " + place.file + " puts the leader on " + tileText(off) +
                                  ", where no step leads anywhere: the party is stranded");
-    if (!checkSaves_) return;
+    if (!checkSaves_) {
+        pilot_.finishStep();
+        return;
+    }
     const int stage = game.storyStage;
     const std::vector<int> chests = sortedChests();
     const Tile tile = pilot_.leaderTile();

@@ -35,6 +35,14 @@ public:
     int saves() const { return saves_; }
     int loadsChecked() const { return loadsChecked_; }
     const PartySummary& party() const { return summary_; }
+    // Each story battle met, in order, and the try that won it (0: never won).
+    const std::vector<std::pair<std::string, int>>& storyBattles() const { return storyBattles_; }
+    // Writes the party, as a saved game, into the folder on arrival in each
+    // area and before each story battle (for the battle simulator).
+    void keepPartiesIn(const std::string& folder) { partyFolder_ = folder; }
+    // Falls the party may take (loading the last save each time) before the
+    // journey is given up as failed.
+    void allowDefeats(int count) { defeatLimit_ = count; }
 
 private:
     void playUntilTheEnd();
@@ -47,8 +55,13 @@ private:
     void recover();
     void requireEverySaveMade() const;
     void trainHere();
-    void restIfNeeded();
+    void restIfNeeded(bool storyBattleAhead = false);
     void noteParty();
+    void shopHere();
+    void stepOffSavePoint();
+    void keepParty(const std::string& what);
+    bool hurtEnoughToRest(bool storyBattleAhead) const;
+    void noteStoryTry(const std::string& name);
 
     const Place& here() const;
     MoveGrid liveGrid() const;
@@ -70,9 +83,15 @@ private:
     int patience_;
     std::minstd_rand choices_;
     int defeats_ = 0;
+    int defeatLimit_ = 3;
     int rests_ = 0;
     int saves_ = 0;
     int loadsChecked_ = 0;
     PartySummary summary_;
+    std::set<std::string> shopsVisited_;
+    std::set<std::string> areasKept_;
+    std::vector<std::pair<std::string, int>> storyBattles_;
+    std::string partyFolder_;
+    int partiesKept_ = 0;
     bool ended_ = false;
 };

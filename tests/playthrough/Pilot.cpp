@@ -12,6 +12,7 @@
 #include "game/party/Party.h"
 #include "game/party/StatBlock.h"
 #include "game/shell/Game.h"
+#include "game/shell/Ticks.h"
 #include "game/world/Direction.h"
 #include "game/world/MapArea.h"
 #include "game/world/MessageBox.h"
@@ -121,6 +122,8 @@ void Pilot::lineUp() {
 // One tile: the arrow key stays down until the leader stands exactly on the
 // tile along the way he walks, through any fight the steps start.
 void Pilot::walkStep(const Tile& target, int dir) {
+    stepTarget_ = target;
+    stepDir_ = dir;
     const int goalX = target.col * game.mapArea->mapSize().blockWidth;
     const int goalY = target.row * game.mapArea->mapSize().blockHeight;
     int lastX = -1, lastY = -1, still = 0;
@@ -147,6 +150,12 @@ void Pilot::walkStep(const Tile& target, int dir) {
         session_.tick();
     }
     throw std::runtime_error(stuckAt("a step never ends"));
+}
+
+void Pilot::finishStep() {
+    if (game.state != Walking || stepDir_ == 0) return;
+    walkStep(stepTarget_, stepDir_);
+    if (game.state == MapTransition) playOut();
 }
 
 void Pilot::pressEnter() {
@@ -203,10 +212,13 @@ void Pilot::fight() {
                       party.c_str());
     }
     const long long start = session_.ticks();
+    if (personPaced_) person_ = std::make_unique<PersonAtBattle>(style_);
     for (int i = 0; i < battleTickLimit && inBattle(game.state); ++i) {
-        battleKeys();
+        if (personPaced_) personKeys();
+        else battleKeys();
         session_.tick();
     }
+    person_.reset();
     session_.releaseKeys();
     figures_.battleTicks += session_.ticks() - start;
     if (inBattle(game.state)) throw std::runtime_error("a battle never ends");
@@ -232,6 +244,24 @@ void Pilot::battleKeys() {
         if (battle->activeMember) key[KEY_A] = session_.ticks() % 2;
         break;
     }
+}
+
+void Pilot::setPersonPace(const PlayerStyle& style) {
+    personPaced_ = true;
+    style_ = style;
+}
+
+// The tutorial's pages are turned as the quick player turns them; the
+// commands come at the person's pace.
+void Pilot::personKeys() {
+    session_.releaseKeys();
+    const Battle* battle = game.battle.get();
+    if (game.state != InBattle || !battle) return;
+    if (battle->phase == Tutorial) {
+        key[KEY_ENTER] = session_.ticks() % 2;
+        return;
+    }
+    person_->pressKeys(*battle, *game.party, tickCounter + 1);
 }
 
 void Pilot::goOverToTitle() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "MoveGrid.h"
 #include "Session.h"
+#include "tools/battlesim/PersonAtBattle.h"
 
 // What the playthrough counts on its way.
 struct Figures {
@@ -26,7 +28,10 @@ struct PartyLost : std::runtime_error {
 
 // The player's hands on the running game: held keys for walking, Enter for
 // talk and messages, a simple battle policy. Every action runs ticks of the
-// real game until the game waits for the next decision.
+// real game until the game waits for the next decision. By default the
+// player answers every command box at once with Attack; at a person's pace
+// it answers as the battle simulator's person does (a reaction time, keys a
+// step apart, healing items for the badly hurt), and shops and changes gear.
 class Character;
 class Item;
 
@@ -43,6 +48,10 @@ public:
     // (PartyLost when the party falls). Stops early at a door or a save point.
     Walked follow(const std::vector<int>& steps);
 
+    // A save point's question stops the leader on the crystal part way
+    // through a step; once it is answered, the leader walks the rest of it.
+    void finishStep();
+
     // Presses Enter once on the map (talk or open a chest), then plays on.
     void pressEnter();
     // Runs the game until the player walks again (or the title menu shows):
@@ -57,6 +66,17 @@ public:
     // On the map: uses healing items from the menu on every member under
     // 30 % of their HP, while the party has such items.
     void tendWounds();
+
+    // From now on the player answers in battle at this pace.
+    void setPersonPace(const PlayerStyle& style);
+    bool personPaced() const { return personPaced_; }
+
+    // Facing a shopkeeper: opens the shop, sells the gear nobody wears, buys
+    // what planPurchases chooses, leaves, and puts the new gear on.
+    void trade();
+    // Puts on, through the menu's Equip, every carried piece that beats what
+    // a member wears.
+    void wearBetterGear();
 
     const Figures& figures() const { return figures_; }
 
@@ -75,8 +95,20 @@ private:
     // per press (R steps back one menu level per press).
     void pressUntil(int key, const std::function<bool()>& done, const char* what);
     void keyUntil(int key, bool letGoEveryOtherTick, const std::function<bool()>& done, const char* what);
+    // A person's press in a menu: the key is held until the test holds, then
+    // let go for the person's step.
+    void press(int key, const std::function<bool()>& done, const char* what);
+    void cursorTo(int index, const char* what);
+    void sellSpareGear();
+    void buy(Item* item);
+    void personKeys();
 
     Session& session_;
     Figures& figures_;
     long long lastPageTick_ = 0;
+    Tile stepTarget_;  // the tile and direction of the last step begun
+    int stepDir_ = 0;
+    bool personPaced_ = false;
+    PlayerStyle style_;
+    std::unique_ptr<PersonAtBattle> person_;  // the one who answers in the battle on screen
 };

@@ -39,6 +39,8 @@ public:
     void pressTitleButton(int index);
 
     long long ticks() const { return ticks_; }
+    // The game's settings, as config.ini would give them (battle mode and speed).
+    Config& config() { return config_; }
     const std::string& folder() const { return folder_; }
 
 private:

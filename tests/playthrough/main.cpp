@@ -6,10 +6,27 @@
 // cannot be finished.
 //
 //   playthrough --game-dir DIR [--seed S] [--no-save-checks] [--verbose]
+//               [--reaction T] [--step T] [--wait] [--parties DIR] [--defeat-limit N]
+//
+// Without --reaction and --step the player answers every command box at once.
+// With either, the player plays at a person's pace, as the battle simulator's
+// person: T ticks pass after a member's command box opens before the first
+// key of its command (--reaction, default 90), each further key of the
+// command follows T ticks after the last (--step, default 10); a badly hurt
+// member gets a healing item or defends. That player also buys the best gear
+// it can afford in each new shop (selling the gear nobody wears), keeps a
+// few healing items, wears the best gear it finds, and rests at a save point
+// when anyone is under 60 % of their hit points and before every story
+// battle. --wait fights in Wait mode (the bars stand still while a command
+// box is open); without it, in Active mode. --parties DIR writes the party
+// into DIR as a saved game on arrival in each area and before each story
+// battle, for the battle simulator. --defeat-limit N fails the playthrough
+// at the party's fall after the Nth (default 3); each fall loads the last save.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,7 +51,18 @@ struct Options {
     std::string gameDir;
     unsigned seed = 1;
     bool checkSaves = true;
+    bool personPaced = false;
+    PlayerStyle style;
+    bool wait = false;
+    std::string partyFolder;
+    int defeatLimit = 3;
 };
+
+int countValue(const std::string& text) {
+    const int value = std::stoi(text);
+    if (value < 0) throw std::runtime_error("--reaction, --step and --defeat-limit cannot be negative");
+    return value;
+}
 
 Options parse(int argc, char** argv) {
     Options options;
@@ -44,7 +72,19 @@ Options parse(int argc, char** argv) {
         else if (arg == "--seed" && i + 1 < argc) options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
         else if (arg == "--no-save-checks") options.checkSaves = false;
         else if (arg == "--verbose") playlog::enable(true);
-        else throw std::runtime_error("usage: playthrough --game-dir DIR [--seed S] [--no-save-checks] [--verbose]");
+        else if (arg == "--reaction" && i + 1 < argc) {
+            options.style.reactionTicks = countValue(argv[++i]);
+            options.personPaced = true;
+        } else if (arg == "--step" && i + 1 < argc) {
+            options.style.stepTicks = countValue(argv[++i]);
+            options.personPaced = true;
+        } else if (arg == "--wait") options.wait = true;
+        else if (arg == "--parties" && i + 1 < argc) options.partyFolder = argv[++i];
+        else if (arg == "--defeat-limit" && i + 1 < argc) options.defeatLimit = countValue(argv[++i]);
+        else
+            throw std::runtime_error(
+                "usage: playthrough --game-dir DIR [--seed S] [--no-save-checks] [--verbose]\n"
+                "                   [--reaction T] [--step T] [--wait] [--parties DIR] [--defeat-limit N]");
     }
     if (options.gameDir.empty()) throw std::runtime_error("--game-dir is needed");
     return options;
@@ -72,6 +112,13 @@ void report(const Session& session, const Figures& figures, const Journey& journ
                 journey.loadsChecked());
 }
 
+void reportStoryBattles(const Journey& journey) {
+    for (const auto& [name, tries] : journey.storyBattles()) {
+        if (tries > 0) std::printf("  story battle %s: won at try %d\n", name.c_str(), tries);
+        else std::printf("  story battle %s: not won in %d tries\n", name.c_str(), -tries);
+    }
+}
+
 void reportParty(const PartySummary& party) {
     std::printf("  party at the end:");
     for (const auto& [name, level] : party.levels) std::printf(" %s level %d,", name.c_str(), level);
@@ -83,7 +130,10 @@ void reportParty(const PartySummary& party) {
 int main(int argc, char** argv) {
     try {
         const Options options = parse(argc, argv);
+        const std::string partyFolder =
+            options.partyFolder.empty() ? "" : std::filesystem::absolute(options.partyFolder).string();
         Session session(options.gameDir);
+        if (options.wait) session.config().battleMode = BattleMode::Wait;
         std::atexit(refuseEarlyExit);
         Atlas atlas;
         session.startRun();
@@ -92,18 +142,23 @@ int main(int argc, char** argv) {
         srand(options.seed);
         Figures figures;
         Pilot pilot(session, figures);
+        if (options.personPaced) pilot.setPersonPace(options.style);
         Journey journey(session, atlas, pilot, storyGoals, options.checkSaves, options.seed);
+        journey.keepPartiesIn(partyFolder);
+        journey.allowDefeats(options.defeatLimit);
         try {
             journey.play();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "FAILED after %lld ticks: %s\n", session.ticks(), error.what());
             report(session, figures, journey);
+            reportStoryBattles(journey);
             reportParty(journey.party());
             finished = true;
             return 1;
         }
         std::printf("Finished: from New to the ending's return to the title menu\n");
         report(session, figures, journey);
+        reportStoryBattles(journey);
         reportParty(journey.party());
         finished = true;
         return 0;

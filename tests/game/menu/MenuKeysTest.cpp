@@ -458,4 +458,19 @@ TEST_F(MenuKeys, NothingIsReadDuringASequenceOrBeforeTheDelayHasPassed) {
     key[KEY_I] = 0;
 }
 
+// The menu runs under the save point's question, whose Enter it sees; once
+// the party walks on and the menu is opened, that Enter must not pick the
+// first item the moment the item list opens.
+TEST_F(MenuKeys, TheSavePromptsEnterDoesNotActInTheMenuOpenedLater) {
+    carry(item(1, Consumable, "Herb"));
+    game.state = SavePrompt;
+    tick();
+    press(KEY_ENTER);
+    ticks(5);
+    game.state = InMenu;
+    press(KEY_I);
+    ticks(5);
+    EXPECT_EQ(ItemList, menu->mode);
+}
+
 }  // namespace
