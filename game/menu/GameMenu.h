@@ -52,6 +52,9 @@ public:
     // A short notice shown in the info box instead of the description, and the tick it appeared.
     std::string notice;
     int noticeTick = 0;
+    // Gear just bought and the member the shop offers it to (see offerGear).
+    Item* offeredGear = nullptr;
+    Character* offeredTo = nullptr;
     // R, Esc and Q step back one level per press: a back key that has acted
     // acts again only once it has been let go (the map's Esc that opened the
     // menu counts too).
@@ -110,6 +113,8 @@ private:
     void moveListCursor();
     void dropStalePresses();
     void noteStateChange();
+    void offerGear(Item& item);
+    void answerGearOffer();
     void returnToMap();
 
     // Drawing.

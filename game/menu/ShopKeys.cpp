@@ -1,6 +1,8 @@
 #include "game/menu/GameMenu.h"
 
 #include "game/data/Item.h"
+#include "game/party/BestWearer.h"
+#include "game/party/Character.h"
 #include "game/party/ItemKind.h"
 #include "game/party/Party.h"
 #include "game/shell/Input.h"
@@ -24,6 +26,10 @@ std::string boughtLine(const Item& item) {
 // One branch per tick: leaving a list must not also leave the shop.
 void GameMenu::handleShop() {
     inputDelay = shopKeyDelay;
+    if (offeredGear) {
+        answerGearOffer();
+        return;
+    }
     switch (mode) {
         case ShopMenu: handleShopMenu(); break;
         case BuyList: handleBuyList(); break;
@@ -69,7 +75,7 @@ void GameMenu::handleBuyList() {
     if (selectedItem && hasEntryAtCursor()) {
         if (party->gold - selectedItem->price() >= 0) {
             party->buy(selectedItem);
-            notice = boughtLine(*selectedItem);
+            offerGear(*selectedItem);
         } else {
             notice = "Not enough gold.";
         }
@@ -89,5 +95,35 @@ void GameMenu::handleSellList() {
     }
     if (!presses.take(Action::Confirm)) return;
     if (selectedItem && hasEntryAtCursor()) party->sell(selectedItem);
+    inputDelay = tradeDelay;
+}
+
+// Gear just bought goes to the member it serves best, if the player says so:
+// the question stays in the info box until Y or N (or a back key) answers it.
+void GameMenu::offerGear(Item& item) {
+    Character* wearer = bestWearerOf(*party, item);
+    if (!wearer) {
+        notice = boughtLine(item);
+        return;
+    }
+    offeredGear = &item;
+    offeredTo = wearer;
+    notice = std::string("Bought ") + item.name() + ". Give it to " + wearer->stats->name + " now? Y/N";
+}
+
+void GameMenu::answerGearOffer() {
+    noticeTick = tickCounter;
+    if (input.held(Action::Yes)) {
+        party->equip(offeredTo, offeredGear);
+        notice = std::string(offeredTo->stats->name) + " wears the " + offeredGear->name() + " now.";
+    } else if (input.held(Action::No) || backKey(Action::Back) || backKey(Action::Quit)) {
+        if (backKey(Action::Back) || backKey(Action::Quit))
+            tookBackKey(backKey(Action::Quit) ? Action::Quit : Action::Back);
+        notice = std::string("The ") + offeredGear->name() + " goes in the bag.";
+    } else {
+        return;
+    }
+    offeredGear = nullptr;
+    offeredTo = nullptr;
     inputDelay = tradeDelay;
 }

@@ -9,7 +9,7 @@
 int gearScore(const Item* item) {
     if (!item || !item->bonuses) return 0;
     const StatBlock& b = *item->bonuses;
-    return b.str + b.def + b.mdef + b.luck + (b.maxHp + b.maxMp) / 5 + static_cast<int>(b.speed * 100.0f + 0.5f);
+    return b.str + b.def + b.mdef / 2 + 2 * b.luck + static_cast<int>(b.speed * 200) + b.maxHp / 4 + b.maxMp / 10;
 }
 
 Character* bestWearerOf(const Party& party, const Item& item) {
@@ -18,7 +18,7 @@ Character* bestWearerOf(const Party& party, const Item& item) {
     int bestGain = 0;
     for (Character* member : party.members) {
         Item** slot = member->slotFor(item.kind);
-        if (!slot) continue;
+        if (!slot || !item.canBeUsedBy(member)) continue;
         const int gain = gearScore(&item) - gearScore(*slot);
         if (gain > bestGain) {
             best = member;

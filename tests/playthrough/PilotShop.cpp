@@ -93,6 +93,10 @@ void Pilot::buy(Item* item) {
     const int gold = game.party->gold;
     press(KEY_ENTER, [gold] { return game.party->gold < gold; }, "the item is not bought");
     playlog::note("bought %s for %d gold", item->name(), gold - game.party->gold);
+    // The shop offers gear to the member it serves best; this player keeps
+    // it in the bag and dresses the party from the menu after shopping, where
+    // every carried piece is weighed at once.
+    if (menu.offeredGear) press(KEY_N, [&menu] { return !menu.offeredGear; }, "the shop's offer is not answered");
 }
 
 void Pilot::wearBetterGear() {

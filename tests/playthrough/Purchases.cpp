@@ -54,12 +54,6 @@ Item* healerToBuy(const std::vector<Item*>& stock, int gold) {
 
 }  // namespace
 
-int gearScore(const Item* item) {
-    if (!item || !item->bonuses) return 0;
-    const StatBlock& b = *item->bonuses;
-    return b.str + b.def + b.mdef / 2 + 2 * b.luck + static_cast<int>(b.speed * 200) + b.maxHp / 4 + b.maxMp / 10;
-}
-
 bool isHealer(const Item* item) {
     return item && item->kind == Consumable && item->bonuses && item->bonuses->hp > 0 && item->bonuses->maxHp == 0;
 }

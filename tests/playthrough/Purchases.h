@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/party/BestWearer.h"
+
 class Character;
 class Item;
 class Party;
@@ -9,9 +11,6 @@ class Party;
 // What a player buys and wears: the gear that makes a member strongest, a
 // few healing items kept for the road.
 
-// How much an item worn adds to a member's fighting, all statistics in one
-// number (a point of STR or DEF is one; luck and speed weigh more).
-int gearScore(const Item* item);
 // A carried item that gives back hit points (and nothing for good).
 bool isHealer(const Item* item);
 // How many healing items a player keeps on hand.

@@ -140,4 +140,46 @@ TEST_F(Shop, AShopWithNoGoodsSellsNothing) {
     EXPECT_EQ("", menu->infoBox->text);
 }
 
+
+// Gear that beats what a member wears is offered to him at once: Y puts it
+// on (his old piece goes to the bag), N or R keeps it in the bag. Until the
+// question is answered, Enter buys nothing more and the cursor stays.
+TEST_F(Shop, BoughtGearIsOfferedToTheMemberItServesBest) {
+    Item* spear = item(22, Weapon, "Spear", 10, 2);  // Melchior's alone
+    spear->bonuses->str = 5;
+    menu->openShop({herb, spear}, "Spears!");
+    tick();
+    const struct {
+        int answerKey;
+        bool worn;
+        const char* said;
+    } cases[] = {{KEY_Y, true, "Melchior wears the Spear now."},
+                 {KEY_N, false, "The Spear goes in the bag."},
+                 {KEY_R, false, "The Spear goes in the bag."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        melchior->weapon = nullptr;
+        party.gold = 100;
+        press(KEY_B);
+        tick();
+        press(KEY_DOWN);
+        press(KEY_ENTER);
+        tick();
+        EXPECT_EQ("Bought Spear. Give it to Melchior now? Y/N", menu->infoBox->text);
+        press(KEY_ENTER);
+        press(KEY_UP);
+        ticks(200);
+        EXPECT_EQ(90, party.gold) << "one spear bought, no more";
+        EXPECT_EQ("Bought Spear. Give it to Melchior now? Y/N", menu->infoBox->text) << "the question waits";
+        press(c.answerKey);
+        tick();
+        EXPECT_EQ(c.said, menu->infoBox->text);
+        EXPECT_EQ(c.worn ? spear : nullptr, melchior->weapon);
+        EXPECT_EQ(BuyList, menu->mode) << "the answer does not leave the list";
+        press(KEY_R);
+        ASSERT_EQ(ShopMenu, menu->mode);
+        ticks(20);
+    }
+}
+
 }  // namespace

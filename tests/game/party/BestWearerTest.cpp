@@ -10,6 +10,7 @@ using fixtures::makeItem;
 
 std::unique_ptr<Item> gear(int id, int kind, int str, int def = 0, int maxHp = 0) {
     auto item = makeItem(id, kind, "Gear", 10);
+    item->usableBy = 7;
     item->bonuses->str = str;
     item->bonuses->def = def;
     item->bonuses->maxHp = maxHp;
@@ -26,8 +27,12 @@ TEST(BestWearer, TheMemberWhomTheGearBeatsTheOldByMost) {
     party.members[1]->weapon = bow.get();       // gains 8
     // Balthasar bare-handed gains 12.
     EXPECT_EQ(party.members[2], bestWearerOf(party, *axe));
-    auto helmet = gear(30, Helmet, 0, 3, 10);  // 3 + 10/5 = 5 for everyone: the first
+    auto helmet = gear(30, Helmet, 0, 3, 10);  // 3 + 10/4 = 5 for everyone: the first
     EXPECT_EQ(party.members[0], bestWearerOf(party, *helmet));
+    helmet->usableBy = 2 | 4;  // not for Caspar
+    EXPECT_EQ(party.members[1], bestWearerOf(party, *helmet));
+    axe->usableBy = 1 | 2;  // not for Balthasar: Melchior gains most of the others
+    EXPECT_EQ(party.members[1], bestWearerOf(party, *axe));
 }
 
 TEST(BestWearer, NobodyWhenItBeatsNothingOrIsNoGear) {
@@ -49,7 +54,7 @@ TEST(BestWearer, TheScoreCountsFightingStatisticsPointsAndSpeed) {
     ring->bonuses->mdef = 1;
     ring->bonuses->maxMp = 10;
     ring->bonuses->speed = 0.03f;
-    EXPECT_EQ(2 + 1 + 2 + 3, gearScore(ring.get()));
+    EXPECT_EQ(2 * 2 + 1 / 2 + 10 / 10 + 6, gearScore(ring.get()));
     EXPECT_EQ(0, gearScore(nullptr));
 }
 
