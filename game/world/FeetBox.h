@@ -26,8 +26,11 @@ struct FeetBox {
         const int h = (bottom < other.bottom ? bottom : other.bottom) - (top > other.top ? top : other.top) + 1;
         return w > 0 && h > 0 ? w * h : 0;
     }
+    // In wide integers: a malformed area file may name a tile far off the map.
     bool overlapsTile(int col, int row, int blockWidth, int blockHeight) const {
-        return overlaps(FeetBox{col * blockWidth, row * blockHeight, col * blockWidth + blockWidth - 1,
-                                row * blockHeight + blockHeight - 1});
+        const long long tileLeft = static_cast<long long>(col) * blockWidth;
+        const long long tileTop = static_cast<long long>(row) * blockHeight;
+        return left <= tileLeft + blockWidth - 1 && tileLeft <= right && top <= tileTop + blockHeight - 1 &&
+               tileTop <= bottom;
     }
 };
