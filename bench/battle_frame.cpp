@@ -12,7 +12,7 @@
 #include "game/data/MonsterType.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/HeadlessStart.h"

@@ -9,7 +9,7 @@
 #include "game/data/Item.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 

@@ -6,7 +6,7 @@
 #include "game/battle/TimeBar.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Game.h"
 #include "game/shell/Music.h"
 #include "game/shell/Ticks.h"

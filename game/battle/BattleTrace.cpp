@@ -3,7 +3,7 @@
 #include "game/battle/Battle.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/StateTrace.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "game/battle/RandomTerm.h"
-#include "game/party/SaturatingSum.h"
-#include "game/party/StatBlock.h"
+#include "common/SaturatingSum.h"
+#include "game/data/StatBlock.h"
 
 // Every sum here saturates: table values may be as large as an int holds.
 // Each random draw is a statement of its own, so a seed gives the same

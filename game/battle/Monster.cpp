@@ -4,7 +4,7 @@
 
 #include "game/battle/TimeBar.h"
 #include "game/data/MonsterType.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Ticks.h"
 

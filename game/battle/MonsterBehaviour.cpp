@@ -5,7 +5,7 @@
 #include "game/battle/Monster.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 
 // Whom a monster strikes, by its behaviour number. Null means no target: the
 // monster skips its action.

@@ -1,5 +1,5 @@
 #include "game/battle/Monster.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Colours.h"
 
 // The picture (fading once beaten), a 51 x 5 bar across its top - green when

@@ -1,6 +1,6 @@
 #include "game/battle/TimeBar.h"
 
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 

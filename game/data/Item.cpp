@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "game/party/Character.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Bitmaps.h"
 
 Item::Item() : bonuses(new StatBlock) {}

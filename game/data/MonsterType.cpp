@@ -1,6 +1,6 @@
 #include "game/data/MonsterType.h"
 
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Bitmaps.h"
 
 MonsterType::MonsterType() : stats(new StatBlock) {}

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "game/data/SaveFile.h"
+#include "common/SaveFile.h"
 #include "game/data/SavedGame.h"
 #include "game/data/SavedGameRecord.h"
 #include "game/shell/Game.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/data/SaveFile.h"
+#include "common/SaveFile.h"
 #include "game/data/SavedGameRecord.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Bitmaps.h"
 #include "game/world/MapArea.h"
 

@@ -77,6 +77,8 @@ public:
         backHeld = true;
     }
     void openShop(const std::vector<Item*>& stock, const char* greeting);
+    // Opens the shop a shopkeeper on the map has called up, if any.
+    void takeShopVisit();
 
     // Once per tick in the menu state, and under the save point's question
     // (its snow and animations go on as they always have).

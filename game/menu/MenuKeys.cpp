@@ -7,7 +7,7 @@
 #include "game/menu/OptionsScreen.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"

@@ -29,6 +29,7 @@ const char* emptyListHint(MenuMode mode) {
 }  // namespace
 
 void GameMenu::update() {
+    takeShopVisit();
     noteStateChange();
     presses.poll(tickCounter);
     readKeys();

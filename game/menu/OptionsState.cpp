@@ -9,7 +9,6 @@
 #include "game/shell/Input.h"
 #include "game/shell/LiveSettings.h"
 #include "game/shell/Ticks.h"
-#include "game/shell/TitleScreen.h"
 #include "game/world/MapArea.h"
 
 namespace {
@@ -19,11 +18,12 @@ namespace {
 const char* const settingsPath = "config.ini";
 
 std::unique_ptr<OptionsScreen> running;
+OptionsBackdrop backdrop = nullptr;
 
 const int dimmerStrength = 128;
 
-void drawBackground(BITMAP* bitmap, int returnState) {
-    if (returnState == TitleMenu) drawTitleMenu(bitmap);
+void drawBackground(BITMAP* bitmap) {
+    if (backdrop) backdrop(bitmap);
     else if (game.mapArea) game.mapArea->draw(bitmap);
     else clear_bitmap(bitmap);
     set_trans_blender(0, 0, 0, dimmerStrength);
@@ -34,9 +34,10 @@ void drawBackground(BITMAP* bitmap, int returnState) {
 
 }  // namespace
 
-void openOptions(int returnState) {
-    if (!game.config) return;
-    running = std::make_unique<OptionsScreen>(*game.config, input.bindings, settingsPath, liveSettings(),
+void openOptions(int returnState, OptionsBackdrop drawnBehind) {
+    if (!game.config || !game.settingsEffects) return;
+    backdrop = drawnBehind;
+    running = std::make_unique<OptionsScreen>(*game.config, input.bindings, settingsPath, *game.settingsEffects,
                                               returnState);
     game.state = Options;
 }
@@ -58,6 +59,6 @@ void updateOptions() {
 
 void drawOptions(BITMAP* bitmap) {
     if (!running) return;
-    drawBackground(bitmap, running->returnState());
+    drawBackground(bitmap);
     drawOptionsScreen(bitmap, *running);
 }

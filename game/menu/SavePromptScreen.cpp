@@ -10,7 +10,6 @@
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 #include "game/shell/Input.h"
-#include "game/shell/SaveAndLoad.h"
 #include "game/shell/Ticks.h"
 
 namespace {
@@ -18,7 +17,7 @@ namespace {
 const int afterSaveDelay = 10;
 }  // namespace
 
-SavePromptScreen::SavePromptScreen() { presses_.ignoreHeld(); }
+SavePromptScreen::SavePromptScreen(SaveToFile save) : save_(save) { presses_.ignoreHeld(); }
 
 void SavePromptScreen::update() {
     if (game.state == SaveSlots) {
@@ -68,7 +67,7 @@ void SavePromptScreen::updateSlotList() {
     if (list.outcome() == SlotList::Outcome::Chosen) {
         const int slot = list.slot();
         // The confirmation tells the truth: a failed write says so.
-        const bool saved = saveGame(saveSlotPath(slot));
+        const bool saved = save_(saveSlotPath(slot));
         if (saved) game.saveSlot = slot;
         showNotice(saved);
     } else {

@@ -14,8 +14,11 @@
 class SavePromptScreen {
 public:
     enum class Step { Asking, Notice };
+    // Writes the session's game to the file, whole or not at all, and says
+    // whether it did: the session hands the screen its own.
+    using SaveToFile = bool (*)(const char* path);
 
-    SavePromptScreen();
+    explicit SavePromptScreen(SaveToFile save);
 
     // Once per tick in the states SavePrompt and SaveSlots.
     void update();
@@ -35,6 +38,7 @@ private:
     void updateSlotList();
     void drawPromptTexts(BITMAP* bitmap, int x0, int y0) const;
 
+    SaveToFile save_;
     Step step_ = Step::Asking;
     bool saveSucceeded_ = false;
     ActionPresses presses_;

@@ -3,7 +3,7 @@
 #include "game/data/Item.h"
 #include "game/party/BestWearer.h"
 #include "game/party/Character.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 #include "game/party/Party.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"

@@ -5,9 +5,9 @@
 #include "game/menu/GameMenu.h"
 #include "game/menu/MenuText.h"
 #include "game/party/Character.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 

@@ -1,6 +1,6 @@
 #include "game/party/Character.h"
 
-#include "game/party/SaturatingSum.h"
+#include "common/SaturatingSum.h"
 #include "game/shell/Game.h"
 
 Character::Character() : stats(new StatBlock) {

@@ -4,7 +4,7 @@
 
 #include "game/party/PopUps.h"
 #include "game/party/Sprite.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 
 class BlowTarget;
 class Item;

@@ -6,7 +6,7 @@
 #include "game/battle/RandomTerm.h"
 #include "game/party/BlowTarget.h"
 #include "game/party/Character.h"
-#include "game/party/SaturatingSum.h"
+#include "common/SaturatingSum.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
 

@@ -1,7 +1,7 @@
 #include "game/data/Catalogue.h"
 #include "game/data/Item.h"
 #include "game/party/Character.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 
 Item** Character::slotFor(int kind) {
     switch (kind) {

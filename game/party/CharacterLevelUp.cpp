@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "game/party/Character.h"
-#include "game/party/SaturatingSum.h"
+#include "common/SaturatingSum.h"
 #include "game/shell/Colours.h"
 
 namespace {

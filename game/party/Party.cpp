@@ -1,7 +1,7 @@
 #include "game/party/Party.h"
 
 #include "game/party/Character.h"
-#include "game/party/SaturatingSum.h"
+#include "common/SaturatingSum.h"
 #include "game/shell/Game.h"
 
 Party::~Party() {

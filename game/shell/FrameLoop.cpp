@@ -22,6 +22,7 @@
 #include "game/shell/PlayTime.h"
 #include "game/shell/QuitSignals.h"
 #include "game/shell/StartUp.h"
+#include "game/shell/FrameTrace.h"
 #include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleScreen.h"

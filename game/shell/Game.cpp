@@ -1,21 +1,9 @@
 #include "game/shell/Game.h"
 
-#include "game/battle/Battle.h"
-#include "game/menu/GameMenu.h"
-#include "game/menu/GameOverScreen.h"
-#include "game/menu/SavePromptScreen.h"
-#include "game/menu/SlotList.h"
-#include "game/party/Party.h"
 #include "game/shell/Config.h"
-#include "game/shell/FloatingText.h"
-#include "game/shell/ParticleField.h"
-#include "game/shell/TitleButton.h"
-#include "game/world/MapArea.h"
-#include "game/world/MessageBox.h"
 
 Game& game = *new Game;
 
-// Out of line: the owned objects' types are complete only here.
 Game::Game() = default;
 Game::~Game() = default;
 Game::Game(Game&&) noexcept = default;

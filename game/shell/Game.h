@@ -2,14 +2,16 @@
 
 #include <allegro.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/shell/GameState.h"
+#include "game/shell/Owned.h"
 
 struct Config;
+class SettingsEffects;
 struct TitleButton;
 class ParticleField;
 class FloatingText;
@@ -28,7 +30,8 @@ class SlotList;
 // The one process-wide context: everything top-level that the subsystems share.
 // Other parts of the game read and set these fields directly. It owns the
 // objects it points to, except the configuration (the program's own, or a
-// tool's or test's).
+// tool's or test's). It knows those objects' types only by name: the folders
+// that define them lie above it.
 struct Game {
     Game();
     ~Game();
@@ -36,6 +39,9 @@ struct Game {
     Game& operator=(Game&&) noexcept;
 
     Config* config = nullptr;
+    // What a changed setting does to the running game (the volumes, the
+    // window), set with the configuration; the options screen works on it.
+    SettingsEffects* settingsEffects = nullptr;
     int state = Title;
     bool quitRequested = false;
     int fadeAlpha = 0;  // strength of the picture in a fade; 255 = full picture
@@ -45,12 +51,12 @@ struct Game {
     int pendingCol = 0, pendingRow = 0;
     char pendingFile[52] = {};
     BITMAP* titleImage = nullptr;
-    std::unique_ptr<TitleButton> titleButtons[4];
+    Owned<TitleButton> titleButtons[4];
     BITMAP* eventLogo = nullptr;
-    std::unique_ptr<ParticleField> snow;
-    std::unique_ptr<FloatingText> description;
-    std::unique_ptr<MapArea> mapArea;
-    std::unique_ptr<Party> party;
+    Owned<ParticleField> snow;
+    Owned<FloatingText> description;
+    Owned<MapArea> mapArea;
+    Owned<Party> party;
     BITMAP* fadeBuffer = nullptr;
     float encounterChance = 0.0f;
     bool tutorialPending = false;
@@ -59,32 +65,39 @@ struct Game {
     int areaIndex = -1;
     char areaTitles[4][150] = {};
     char areaMusic[4][100] = {};
-    std::unique_ptr<FloatingText> areaTitle;
+    Owned<FloatingText> areaTitle;
     int areaTitleTick = 0;
     MIDI* music = nullptr;
     int savedMusicPos = 0;
     int storyStage = 0;
-    std::unique_ptr<MessageBox> messageBox;
+    Owned<MessageBox> messageBox;
     std::vector<MonsterType*> monsterTypes;
     std::vector<MonsterGroup*> monsterGroups;
     std::vector<Item*> items;
+    // A shopkeeper's wares and greeting, handed from the map to the in-game
+    // menu, which opens its shop on them in the same tick.
+    struct ShopVisit {
+        std::vector<Item*> stock;
+        std::string greeting;
+    };
+    std::optional<ShopVisit> shopVisit;
     std::vector<int> openedChests;
     // Scenes started in this run, as "<map area file>#<index>", with the
     // story stage each began at: a scene waits while the story is past it.
     std::vector<std::pair<std::string, int>> startedScenes;
-    std::unique_ptr<Battle> battle;
-    std::unique_ptr<GameMenu> gameMenu;
+    Owned<Battle> battle;
+    Owned<GameMenu> gameMenu;
     int idleSince = 0;
     int titleChoice = -1;
     // Shown on the title menu after New or Load could not start a game.
     std::string titleMessage;
     // The save point's question and its notice; every game gets its own
     // with its in-game menu.
-    std::unique_ptr<SavePromptScreen> savePrompt;
+    Owned<SavePromptScreen> savePrompt;
     // The game-over screen; every game gets its own with its in-game menu.
-    std::unique_ptr<GameOverScreen> gameOverScreen;
+    Owned<GameOverScreen> gameOverScreen;
     // The slot list while it is open (states LoadSlots and SaveSlots).
-    std::unique_ptr<SlotList> slotList;
+    Owned<SlotList> slotList;
     // The slot (1..3) last loaded or saved: the slot list opens on it.
     int saveSlot = 1;
     // The play time of the game being played (game/shell/PlayTime): whole

@@ -40,6 +40,7 @@ void endSession() {
     // to; the in-game menu and the map area point to the party too.
     game.battle.reset();
     game.gameMenu.reset();
+    game.shopVisit.reset();  // the wares of this game's shopkeeper
     game.savePrompt.reset();
     game.gameOverScreen.reset();
     game.mapArea.reset();

@@ -7,6 +7,7 @@
 
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
+#include "game/shell/LiveSettings.h"
 
 int startHeadless(Config& config) {
     const int result = install_allegro(SYSTEM_NONE, &errno, atexit);
@@ -20,5 +21,6 @@ int startHeadless(Config& config) {
     config.colourDepth = 32;
     config.clockSpeed = 60;
     game.config = &config;
+    game.settingsEffects = &liveSettings();
     return result;
 }

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/SaveFile.h"
+#include "common/SaveFile.h"
 #include "game/data/SavedGame.h"
 #include "game/data/SavedGameRecord.h"
-#include "game/data/SavedParty.h"
+#include "game/party/SavedParty.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/GameOverScreen.h"
 #include "game/menu/SavePromptScreen.h"
@@ -68,7 +68,7 @@ LoadedGame build(const SavedGameRecord& record) {
     loaded.area->placeLeader(record.col, record.row);
     // Every game, new or loaded, gets a fresh in-game menu for its party.
     loaded.menu = std::make_unique<GameMenu>(loaded.party.get());
-    loaded.savePrompt = std::make_unique<SavePromptScreen>();
+    loaded.savePrompt = std::make_unique<SavePromptScreen>(saveGame);
     loaded.gameOverScreen = std::make_unique<GameOverScreen>();
     return loaded;
 }

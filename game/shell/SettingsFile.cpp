@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "game/data/SaveFile.h"
+#include "common/SaveFile.h"
 
 namespace {
 

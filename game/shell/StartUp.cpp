@@ -14,6 +14,7 @@
 #include "game/shell/Config.h"
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
+#include "game/shell/LiveSettings.h"
 #include "game/shell/GameEnd.h"
 #include "game/shell/Gamepad.h"
 #include "game/shell/Input.h"
@@ -187,6 +188,7 @@ void startUp() {
     // whatever it is doing; ours ask the frame loop to quit instead.
     catchQuitSignals();
     game.config = &programConfig;
+    game.settingsEffects = &liveSettings();
     readConfig(*game.config);
     input.bindings = game.config->keys;
     openScreen(*game.config);
@@ -240,7 +242,7 @@ void freeResources() {
     destroyBitmapIfAny(game.titleImage);
     game.titleImage = nullptr;
     game.snow.reset();
-    for (std::unique_ptr<TitleButton>& button : game.titleButtons) button.reset();
+    for (Owned<TitleButton>& button : game.titleButtons) button.reset();
     game.messageBox.reset();
     if (game.dieSound) destroy_sample(game.dieSound);
     if (game.hitSound) destroy_sample(game.hitSound);

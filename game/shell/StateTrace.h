@@ -1,6 +1,7 @@
 #pragma once
 
-// A line on standard output for every change a whole-game test waits for:
+// A line on standard output for every change a whole-game test waits for
+// (the frame's own lines are written by game/shell/FrameTrace):
 // "state <Name>" when the game state changes, "settled <Name>" once its fade
 // has finished, "leader <col> <row>" when the leader reaches another tile, and
 // "area <index>" when the party enters an area (its title floats in).
@@ -10,8 +11,7 @@
 // Off unless the environment sets FROSTMOOT_TRACE=1, so a player's terminal
 // stays quiet.
 void enableStateTraceFromEnvironment();
-// Called once per frame, after the frame has been shown.
-void traceState();
+bool stateTraceOn();
 // Prints "<what> <value>" when tracing is on.
 void traceEvent(const char* what, int value);
 // Prints "<what> <first> <second>" when tracing is on.

@@ -167,7 +167,7 @@ void updateTitleMenu() {
         // The options come up over the menu at once: nothing to fade out of.
         if (i == OpenOptions) {
             button->pressed = false;
-            openOptions(TitleMenu);
+            openOptions(TitleMenu, drawTitleMenu);
             return;
         }
         game.fadeDirection = FadeOut;
@@ -243,7 +243,7 @@ void releaseTitleLogo() {
 
 void drawTitleMenu(BITMAP* bitmap) {
     draw_sprite(bitmap, game.titleImage, 0, 0);
-    for (const std::unique_ptr<TitleButton>& button : game.titleButtons) button->draw(bitmap);
+    for (const Owned<TitleButton>& button : game.titleButtons) button->draw(bitmap);
     textprintf_centre_ex(bitmap, font, screenWidth() / 2, screenHeight() - 12, makecol(0, 0, 0), -1,
                          "%s", creditLine);
     drawTitleMessage(bitmap);

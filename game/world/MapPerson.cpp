@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/menu/GameMenu.h"
 #include "game/party/Sprite.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
@@ -108,8 +107,7 @@ const std::string& MapPerson::lineFor(int storyStage) const {
 // A shopkeeper's first line is the shop's greeting.
 void MapPerson::openShop() {
     game.state = InMenu;
-    game.gameMenu->openShop(shopItems, lines.empty() ? "" : lines.front().c_str());
-    game.gameMenu->rememberLeader();
+    game.shopVisit = Game::ShopVisit{shopItems, lines.empty() ? std::string() : lines.front()};
 }
 
 void MapPerson::talk(const Camera& camera) {

@@ -6,7 +6,7 @@
 #include "game/data/Catalogue.h"
 #include "game/data/Item.h"
 #include "game/world/MessageBox.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 #include "game/party/Party.h"
 #include "game/shell/EnglishText.h"
 #include "game/shell/Colours.h"

@@ -11,7 +11,7 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/party/Sprite.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Game.h"
 #include "game/shell/SaveAndLoad.h"
 #include "game/world/MapArea.h"

@@ -10,7 +10,7 @@
 #include "game/menu/SlotList.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 #include "game/world/Direction.h"

@@ -47,7 +47,7 @@
 #include "game/data/Item.h"
 #include "game/data/MonsterGroup.h"
 #include "game/data/SavedGameRecord.h"
-#include "game/data/SavedParty.h"
+#include "game/party/SavedParty.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/shell/Config.h"

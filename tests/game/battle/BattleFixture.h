@@ -13,7 +13,7 @@
 #include "game/data/MonsterType.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "support/PopUpText.h"
 #include "support/TempDir.h"
 

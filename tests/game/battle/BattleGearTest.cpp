@@ -7,7 +7,7 @@
 #include "BattleFixture.h"
 #include "game/battle/TimeBar.h"
 #include "game/data/Item.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 #include "game/shell/Ticks.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "BattleFixture.h"
 #include "game/data/Item.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"

@@ -6,7 +6,7 @@
 #include "TableFixtures.h"
 #include "game/data/Item.h"
 #include "game/party/Character.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Colours.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/RecordStream.h"
 #include "game/data/SaveSlots.h"
 #include "game/data/SavedGameRecord.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/PlayTime.h"
 #include "game/shell/SaveAndLoad.h"
 #include "support/MapAreaFixture.h"

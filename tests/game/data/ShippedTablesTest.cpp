@@ -15,8 +15,8 @@
 #include "game/data/Item.h"
 #include "game/data/MonsterGroup.h"
 #include "game/data/MonsterType.h"
-#include "game/party/ItemKind.h"
-#include "game/party/StatBlock.h"
+#include "game/data/ItemKind.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 

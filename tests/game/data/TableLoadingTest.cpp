@@ -10,7 +10,7 @@
 #include "game/data/Item.h"
 #include "game/data/MonsterGroup.h"
 #include "game/data/MonsterType.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/shell/Game.h"
 
 namespace {

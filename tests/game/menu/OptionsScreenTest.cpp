@@ -408,7 +408,7 @@ TEST_F(MenuOptions, OOpensTheOptionsAndEscReturnsToTheMenu) {
     key[KEY_ESC] = 0;
     tick();
     EXPECT_EQ(InMenu, game.state);
-    ownMenu = std::move(game.gameMenu);
+    game.gameMenu.reset();
 }
 
 }  // namespace

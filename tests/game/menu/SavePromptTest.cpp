@@ -13,6 +13,7 @@
 #include "game/menu/SlotList.h"
 #include "game/party/Party.h"
 #include "game/shell/Colours.h"
+#include "game/shell/FrameLoop.h"
 #include "game/shell/SaveAndLoad.h"
 #include "support/MapAreaFixture.h"
 
@@ -38,7 +39,7 @@ protected:
         r.text("SAVE").number(6).number(7);
         enter(40, 30, r).placeLeader(5, 5);
         game.gameMenu = std::make_unique<GameMenu>(game.party.get());
-        game.savePrompt = std::make_unique<SavePromptScreen>();
+        game.savePrompt = std::make_unique<SavePromptScreen>(saveGame);
         prompt = game.savePrompt.get();
         game.saveSlot = 1;
         game.state = SavePrompt;
@@ -228,6 +229,9 @@ TEST_F(SavePromptTest, ShopkeeperOpensTheShopWithTheGreeting) {
     game.state = Walking;
     game.mapArea->search(game.party->leader->sprite.x, game.party->leader->sprite.y);
     EXPECT_EQ(InMenu, game.state);
+    ASSERT_TRUE(game.shopVisit) << "the map leaves the wares for the menu";
+    update();  // the rest of the tick: the menu opens the shop it was left
+    EXPECT_FALSE(game.shopVisit);
     EXPECT_TRUE(menu->shopOpen);
     EXPECT_EQ(ShopMenu, menu->mode);
     EXPECT_EQ(2u, menu->shopStock.size());

@@ -6,9 +6,9 @@
 
 #include "game/data/Item.h"
 #include "game/party/Character.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 #include "game/party/Party.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 
 namespace fixtures {
 

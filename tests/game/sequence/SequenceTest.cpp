@@ -10,7 +10,7 @@
 #include "game/data/Item.h"
 #include "game/party/Party.h"
 #include "game/party/Sprite.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Config.h"

@@ -13,9 +13,9 @@
 
 #include "common/RecordStream.h"
 #include "game/menu/GameMenu.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 #include "game/party/Sprite.h"
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/GameEnd.h"
 #include "game/shell/SaveAndLoad.h"

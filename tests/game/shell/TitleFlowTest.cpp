@@ -56,7 +56,7 @@ protected:
         game.snow.reset();
         game.description.reset();
         game.areaTitle.reset();
-        for (std::unique_ptr<TitleButton>& button : game.titleButtons) button.reset();
+        for (Owned<TitleButton>& button : game.titleButtons) button.reset();
         destroy_bitmap(game.eventLogo);
         destroy_bitmap(game.titleImage);
         destroy_bitmap(buffer);

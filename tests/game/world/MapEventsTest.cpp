@@ -4,6 +4,7 @@
 #include "game/menu/GameOverScreen.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/shell/FrameLoop.h"
+#include "game/shell/SaveAndLoad.h"
 #include "support/MapAreaFixture.h"
 #include "game/world/MapPerson.h"
 #include "game/party/Sprite.h"
@@ -199,7 +200,7 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             area.placeLeader(10, 9);
             game.gameMenu = std::make_unique<GameMenu>(game.party.get());
             GameMenu* menu = game.gameMenu.get();
-            game.savePrompt = std::make_unique<SavePromptScreen>();
+            game.savePrompt = std::make_unique<SavePromptScreen>(saveGame);
             game.gameOverScreen = std::make_unique<GameOverScreen>();
             if (screen.savedNotice) game.savePrompt->showNotice(true);
             if (!shop) menu->mode = screen.mode;

@@ -6,7 +6,7 @@
 
 #include "game/data/Item.h"
 #include "game/world/MessageBox.h"
-#include "game/party/ItemKind.h"
+#include "game/data/ItemKind.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 #include "game/party/Sprite.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SaveFile.h"
+#include "common/SaveFile.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 
 namespace {
 

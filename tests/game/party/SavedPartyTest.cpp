@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SavedParty.h"
-#include "game/party/ItemKind.h"
+#include "game/party/SavedParty.h"
+#include "game/data/ItemKind.h"
 #include "support/MapAreaFixture.h"
 
 namespace {

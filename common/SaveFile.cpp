@@ -1,4 +1,4 @@
-#include "game/data/SaveFile.h"
+#include "common/SaveFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

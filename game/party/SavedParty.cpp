@@ -1,4 +1,4 @@
-#include "game/data/SavedParty.h"
+#include "game/party/SavedParty.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "game/party/StatBlock.h"
+#include "game/data/StatBlock.h"
 
 #include <cstring>
 
-#include "game/party/SaturatingSum.h"
+#include "common/SaturatingSum.h"
 
 namespace {
 
