@@ -104,11 +104,12 @@ private:
     Gesture gestures[gestureCount];
 };
 
-// The options screen of the running game, its state and drawing.
-// Opens it over the title menu or the in-game menu, which it returns to.
 // What the dimmed screen behind the options shows: the given drawing (the
 // title menu's), or else the map.
 using OptionsBackdrop = void (*)(BITMAP* bitmap);
+
+// The options screen of the running game, its state and drawing.
+// Opens it over the title menu or the in-game menu, which it returns to.
 void openOptions(int returnState, OptionsBackdrop drawnBehind = nullptr);
 void updateOptions();
 void drawOptions(BITMAP* bitmap);
