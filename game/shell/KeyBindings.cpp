@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr unsigned walking = MapScreen | MenuScreen | ShopScreen | BattleScreen;
+constexpr unsigned walking = MapScreen | MenuScreen | TradeScreen | BattleScreen;
 
 // Gamepad buttons 0-7: Enter; back and "no"; the four battle commands A, S,
 // D, T (the first also the menu's options); E; the menu and "yes". A button
@@ -23,8 +23,8 @@ const ActionInfo actionTable[actionCount] = {
     {Action::Confirm, "confirm", "Confirm", walking | PromptScreen | PageScreen, {KEY_ENTER, 0}, 0},
     {Action::Cancel, "cancel", "Cancel", MapScreen | MenuScreen | BattleScreen | PromptScreen, {KEY_ESC, 0},
      noButton},
-    {Action::Back, "back", "Back", MenuScreen | ShopScreen | PromptScreen, {KEY_R, 0}, 1},
-    {Action::Quit, "quit", "Quit", MenuScreen | ShopScreen | BattleScreen, {KEY_Q, 0}, noButton},
+    {Action::Back, "back", "Back", MenuScreen | TradeScreen | PromptScreen, {KEY_R, 0}, 1},
+    {Action::Quit, "quit", "Quit", MenuScreen | TradeScreen | BattleScreen, {KEY_Q, 0}, noButton},
     {Action::Menu, "menu", "Menu", MapScreen, {KEY_M, 0}, 7},
     {Action::AvoidFights, "avoid_fights", "Avoid fights", MapScreen, {KEY_R, 0}, 1},
     {Action::Attack, "attack", "Attack", BattleScreen, {KEY_A, 0}, 2},
@@ -40,8 +40,8 @@ const ActionInfo actionTable[actionCount] = {
     {Action::Quick3, "quick3", "Quick item 3", MenuScreen, {KEY_3, 0}, noButton},
     {Action::Yes, "yes", "Yes", MenuScreen | PromptScreen, {KEY_Y, 0}, 7},
     {Action::No, "no", "No", MenuScreen | PromptScreen, {KEY_N, 0}, 1},
-    {Action::Buy, "buy", "Buy", ShopScreen, {KEY_B, 0}, noButton},
-    {Action::Sell, "sell", "Sell", ShopScreen, {KEY_S, 0}, 3},
+    {Action::Buy, "buy", "Buy", TradeScreen, {KEY_B, 0}, noButton},
+    {Action::Sell, "sell", "Sell", TradeScreen, {KEY_S, 0}, 3},
     {Action::FreeLevel, "free_level", "Free level", MenuScreen, {KEY_L, 0}, noButton},
     {Action::Options, "options", "Options", MenuScreen, {KEY_O, 0}, 2},
 };

@@ -11,7 +11,7 @@ class SettingsFile;
 enum ActionScreen : unsigned {
     MapScreen = 1u << 0,
     MenuScreen = 1u << 1,
-    ShopScreen = 1u << 2,
+    TradeScreen = 1u << 2,   // the shop: its buttons and its buy and sell lists
     BattleScreen = 1u << 3,
     PromptScreen = 1u << 4,  // Y/N questions and the "Saved!" box
     PageScreen = 1u << 5,    // a talk's message box
