@@ -35,24 +35,6 @@ void GameMenu::rememberLeader() {
     sprite.face(0, 2);
 }
 
-void GameMenu::openShop(const std::vector<Item*>& stock, const char* greeting) {
-    shopStock = stock;
-    mode = ShopMenu;
-    selectedItem = nullptr;
-    cursor = 0;
-    shopOpen = true;
-    showInfoBox = true;
-    infoBox->setText(greeting);
-}
-
-void GameMenu::takeShopVisit() {
-    if (!game.shopVisit) return;
-    const Game::ShopVisit visit = std::move(*game.shopVisit);
-    game.shopVisit.reset();
-    openShop(visit.stock, visit.greeting.c_str());
-    rememberLeader();
-}
-
 int GameMenu::memberIndex() const {
     if (!party || !shownCharacter) return -1;
     for (int i = 0; i < party->memberCount(); ++i)

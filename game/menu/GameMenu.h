@@ -7,6 +7,7 @@
 
 #include "game/menu/ItemTab.h"
 #include "game/menu/MenuMode.h"
+#include "game/menu/ShopScreen.h"
 #include "game/shell/ActionPresses.h"
 #include "game/shell/ParticleField.h"
 
@@ -16,14 +17,14 @@ class MessageBox;
 class Party;
 
 // The one object behind every full-screen menu of the running game: the main
-// menu, the item and equipment screens, the choice of an item's user and the
-// shop. (The save point's question, the slot list and the game-over screen
-// are screens of their own: SavePromptScreen, SlotList, GameOverScreen.)
+// menu, the item and equipment screens and the choice of an item's user. It
+// holds the shop (ShopScreen), which borrows its panels while it is open.
+// (The save point's question, the slot list and the game-over screen are
+// screens of their own: SavePromptScreen, SlotList, GameOverScreen.)
 class GameMenu {
 public:
     ItemTab tabs[5];
     std::vector<Item*> listItems;  // what the list panel shows
-    std::vector<Item*> shopStock;  // the open shop's goods
     int cursor = 0;                // index into listItems
     Item* selectedItem = nullptr;  // what the status panel previews and Enter acts on
     int visibleTabs = 3;
@@ -36,7 +37,6 @@ public:
     ParticleField particles;
     BITMAP* dimmer = nullptr;     // owned; black, laid at half strength over the scene
     MessageBox* infoBox = nullptr;  // owned; item descriptions and the shop's words
-    bool shopOpen = false;
     bool showInfoBox = false;
     int lastInputTick = 0;
     int inputDelay = 0;
@@ -52,14 +52,14 @@ public:
     // A short notice shown in the info box instead of the description, and the tick it appeared.
     std::string notice;
     int noticeTick = 0;
-    // Gear just bought and the member the shop offers it to (see offerGear).
-    Item* offeredGear = nullptr;
-    Character* offeredTo = nullptr;
     // R, Esc and Q step back one level per press: a back key that has acted
     // acts again only once it has been let go (the map's Esc that opened the
     // menu counts too).
     Action heldBack = Action::Back;
     bool backHeld = false;
+    // A shopkeeper's shop: while it is open, it reads the keys after the
+    // menu's own handlers and draws its buttons in the list panel.
+    ShopScreen shop{*this};
 
     explicit GameMenu(Party* party);
     ~GameMenu();
@@ -76,9 +76,6 @@ public:
         heldBack = action;
         backHeld = true;
     }
-    void openShop(const std::vector<Item*>& stock, const char* greeting);
-    // Opens the shop a shopkeeper on the map has called up, if any.
-    void takeShopVisit();
 
     // Once per tick in the menu state, and under the save point's question
     // (its snow and animations go on as they always have).
@@ -88,6 +85,11 @@ public:
 
     // The contents of the list panel whose top-left corner is (x0, y0).
     void drawListPanel(BITMAP* bitmap, int x0, int y0);
+
+    // What the shop's keys use of the menu's lists and of the way back.
+    void moveListCursor();
+    bool hasEntryAtCursor() const;
+    void returnToMap();
 
 private:
     // Per-tick steps.
@@ -105,19 +107,11 @@ private:
     void handleItemList();
     void handleChooseUser();
     void handleEquipList();
-    void handleShop();
-    void handleShopMenu();
-    void handleBuyList();
-    void handleSellList();
     void handleMemberChange();
     void showMember(Character* member);
     void startTabs(MenuMode after, int tabCount);
-    void moveListCursor();
     void dropStalePresses();
     void noteStateChange();
-    void offerGear(Item& item);
-    void answerGearOffer();
-    void returnToMap();
 
     // Drawing.
     void drawBoxes(BITMAP* bitmap, int x0, int y0) const;
@@ -131,7 +125,6 @@ private:
     void drawArrows(BITMAP* bitmap, int x, int y) const;
 
     int memberIndex() const;
-    bool hasEntryAtCursor() const;
     Item* entryAtCursor() const;
 };
 

@@ -39,10 +39,7 @@ void GameMenu::drawListPanel(BITMAP* bitmap, int x0, int y0) {
         return;
     }
     if (mode == ShopMenu) {
-        drawHotkeyLabel(bitmap, "Buy", x0 + 5, y0 + 5);
-        drawHotkeyLabel(bitmap, "Sell", x0 + 5, y0 + 15);
-        drawHotkeyLabel(bitmap, "Quit", x0 + 5, y0 + 25);
-        drawShadowText(bitmap, "Shop", colour::yellow, x0 + 5, y0 - 10);
+        shop.drawButtons(bitmap, x0, y0);
         return;
     }
     if (isTradeList(mode)) {

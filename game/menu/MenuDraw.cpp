@@ -16,7 +16,7 @@ void GameMenu::draw(BITMAP* bitmap) {
     const int y0 = screenHeight() / 2 - 150;
     set_trans_blender(0, 0, 0, dimmerStrength);
     draw_trans_sprite(bitmap, dimmer, 0, 0);
-    if (!shopOpen) particles.draw(bitmap);
+    if (!shop.isOpen()) particles.draw(bitmap);
     drawBoxes(bitmap, x0, y0);
     drawListPanel(bitmap, x0, y0);
     if (showInfoBox) infoBox->draw(bitmap);

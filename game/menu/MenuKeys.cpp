@@ -45,7 +45,7 @@ void GameMenu::readMenuKeys() {
     if (mode == QuitPrompt) handleQuitPrompt();
     if (mode == ItemList) handleItemList();
     if (mode == EquipList) handleEquipList();
-    if (shopOpen) handleShop();
+    if (shop.isOpen()) shop.readKeys();
     handleMemberChange();
 }
 

@@ -29,7 +29,7 @@ const char* emptyListHint(MenuMode mode) {
 }  // namespace
 
 void GameMenu::update() {
-    takeShopVisit();
+    shop.takeVisit();
     noteStateChange();
     presses.poll(tickCounter);
     readKeys();

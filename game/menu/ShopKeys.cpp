@@ -1,9 +1,13 @@
-#include "game/menu/GameMenu.h"
+#include "game/menu/ShopScreen.h"
+
+#include <string>
 
 #include "game/data/Item.h"
+#include "game/data/ItemKind.h"
+#include "game/data/StatBlock.h"
+#include "game/menu/GameMenu.h"
 #include "game/party/BestWearer.h"
 #include "game/party/Character.h"
-#include "game/data/ItemKind.h"
 #include "game/party/Party.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
@@ -24,106 +28,104 @@ std::string boughtLine(const Item& item) {
 }  // namespace
 
 // One branch per tick: leaving a list must not also leave the shop.
-void GameMenu::handleShop() {
-    inputDelay = shopKeyDelay;
-    if (offeredGear) {
+void ShopScreen::readKeys() {
+    menu_.inputDelay = shopKeyDelay;
+    if (offeredGear_) {
         answerGearOffer();
         return;
     }
-    switch (mode) {
-        case ShopMenu: handleShopMenu(); break;
-        case BuyList: handleBuyList(); break;
-        case SellList: handleSellList(); break;
+    switch (menu_.mode) {
+        case ShopMenu: readButtonKeys(); break;
+        case BuyList: readBuyKeys(); break;
+        case SellList: readSellKeys(); break;
         default: break;
     }
-    if (mode != ShopMenu && mode != BuyList && mode != SellList) return;
-    moveListCursor();
+    if (menu_.mode != ShopMenu && menu_.mode != BuyList && menu_.mode != SellList) return;
+    menu_.moveListCursor();
 }
 
-void GameMenu::handleShopMenu() {
-    if (backKey(Action::Quit) || backKey(Action::Back)) {
-        tookBackKey(backKey(Action::Quit) ? Action::Quit : Action::Back);
-        mode = MainMenu;
-        returnToMap();
-        shopOpen = false;
-        showInfoBox = false;
-        infoBox->setText("");
-        // The next visit to the menu previews nothing from the shop.
-        selectedItem = nullptr;
-        shopStock.clear();
+// Q or R, whichever may act (Q first), marked as having acted.
+bool ShopScreen::takeLeaveKey() {
+    if (!menu_.backKey(Action::Quit) && !menu_.backKey(Action::Back)) return false;
+    menu_.tookBackKey(menu_.backKey(Action::Quit) ? Action::Quit : Action::Back);
+    return true;
+}
+
+void ShopScreen::readButtonKeys() {
+    if (takeLeaveKey()) {
+        leave();
     } else if (input.held(Action::Buy)) {
-        listItems = shopStock;
-        mode = BuyList;
+        menu_.listItems = stock_;
+        menu_.mode = BuyList;
     } else if (input.held(Action::Sell)) {
-        mode = SellList;
-        listItems = party->distinctConsumables();
-        std::vector<Item*> equipment = party->distinctEquipment();
-        listItems.insert(listItems.end(), equipment.begin(), equipment.end());
+        menu_.mode = SellList;
+        std::vector<Item*>& list = menu_.listItems;
+        list = menu_.party->distinctConsumables();
+        std::vector<Item*> equipment = menu_.party->distinctEquipment();
+        list.insert(list.end(), equipment.begin(), equipment.end());
     }
 }
 
-void GameMenu::handleBuyList() {
-    if (backKey(Action::Quit) || backKey(Action::Back)) {
-        tookBackKey(backKey(Action::Quit) ? Action::Quit : Action::Back);
-        mode = ShopMenu;
-        inputDelay = leaveListDelay;
-        infoBox->setText("Thank you for your time!");
-        listItems.clear();
+void ShopScreen::leaveList(const char* farewell) {
+    menu_.mode = ShopMenu;
+    menu_.inputDelay = leaveListDelay;
+    menu_.infoBox->setText(farewell);
+    menu_.listItems.clear();
+}
+
+void ShopScreen::readBuyKeys() {
+    if (takeLeaveKey()) {
+        leaveList("Thank you for your time!");
         return;
     }
-    if (!presses.take(Action::Confirm)) return;
-    if (selectedItem && hasEntryAtCursor()) {
-        if (party->gold - selectedItem->price() >= 0) {
-            party->buy(selectedItem);
-            offerGear(*selectedItem);
+    if (!menu_.presses.take(Action::Confirm)) return;
+    Item* item = menu_.selectedItem;
+    if (item && menu_.hasEntryAtCursor()) {
+        if (menu_.party->gold - item->price() >= 0) {
+            menu_.party->buy(item);
+            offerGear(*item);
         } else {
-            notice = "Not enough gold.";
+            menu_.notice = "Not enough gold.";
         }
-        noticeTick = tickCounter;
+        menu_.noticeTick = tickCounter;
     }
-    inputDelay = tradeDelay;
+    menu_.inputDelay = tradeDelay;
 }
 
-void GameMenu::handleSellList() {
-    if (backKey(Action::Quit) || backKey(Action::Back)) {
-        tookBackKey(backKey(Action::Quit) ? Action::Quit : Action::Back);
-        mode = ShopMenu;
-        inputDelay = leaveListDelay;
-        infoBox->setText("An excellent trade!");
-        listItems.clear();
+void ShopScreen::readSellKeys() {
+    if (takeLeaveKey()) {
+        leaveList("An excellent trade!");
         return;
     }
-    if (!presses.take(Action::Confirm)) return;
-    if (selectedItem && hasEntryAtCursor()) party->sell(selectedItem);
-    inputDelay = tradeDelay;
+    if (!menu_.presses.take(Action::Confirm)) return;
+    if (menu_.selectedItem && menu_.hasEntryAtCursor()) menu_.party->sell(menu_.selectedItem);
+    menu_.inputDelay = tradeDelay;
 }
 
 // Gear just bought goes to the member it serves best, if the player says so:
 // the question stays in the info box until Y or N (or a back key) answers it.
-void GameMenu::offerGear(Item& item) {
-    Character* wearer = bestWearerOf(*party, item);
+void ShopScreen::offerGear(Item& item) {
+    Character* wearer = bestWearerOf(*menu_.party, item);
     if (!wearer) {
-        notice = boughtLine(item);
+        menu_.notice = boughtLine(item);
         return;
     }
-    offeredGear = &item;
-    offeredTo = wearer;
-    notice = std::string("Bought ") + item.name() + ". Give it to " + wearer->stats->name + " now? Y/N";
+    offeredGear_ = &item;
+    offeredTo_ = wearer;
+    menu_.notice = std::string("Bought ") + item.name() + ". Give it to " + wearer->stats->name + " now? Y/N";
 }
 
-void GameMenu::answerGearOffer() {
-    noticeTick = tickCounter;
+void ShopScreen::answerGearOffer() {
+    menu_.noticeTick = tickCounter;
     if (input.held(Action::Yes)) {
-        party->equip(offeredTo, offeredGear);
-        notice = std::string(offeredTo->stats->name) + " wears the " + offeredGear->name() + " now.";
-    } else if (input.held(Action::No) || backKey(Action::Back) || backKey(Action::Quit)) {
-        if (backKey(Action::Back) || backKey(Action::Quit))
-            tookBackKey(backKey(Action::Quit) ? Action::Quit : Action::Back);
-        notice = std::string("The ") + offeredGear->name() + " goes in the bag.";
+        menu_.party->equip(offeredTo_, offeredGear_);
+        menu_.notice = std::string(offeredTo_->stats->name) + " wears the " + offeredGear_->name() + " now.";
     } else {
-        return;
+        const bool leaveKey = takeLeaveKey();
+        if (!input.held(Action::No) && !leaveKey) return;
+        menu_.notice = std::string("The ") + offeredGear_->name() + " goes in the bag.";
     }
-    offeredGear = nullptr;
-    offeredTo = nullptr;
-    inputDelay = tradeDelay;
+    offeredGear_ = nullptr;
+    offeredTo_ = nullptr;
+    menu_.inputDelay = tradeDelay;
 }

@@ -123,7 +123,7 @@ void GameMenu::drawTabs(BITMAP* bitmap, int x, int y) const {
 void GameMenu::drawStatistics(BITMAP* bitmap, int x, int y) const {
     const StatBlock effective = shownCharacter->effectiveStats();
     const bool usable = selectedItem && selectedItem->canBeUsedBy(shownCharacter);
-    const bool previewing = selectedItem && (usable || shopOpen);
+    const bool previewing = selectedItem && (usable || shop.isOpen());
     const StatBlock shown = previewing ? shownCharacter->previewStats(selectedItem) : effective;
     const bool compare = usable && isEquipment(selectedItem);
     textprintf_centre_ex(bitmap, font, x + 78, y + 11, colour::black, -1, "%s", shown.name);

@@ -61,11 +61,11 @@ void Pilot::trade() {
     session_.tick();
     session_.releaseKeys();
     const GameMenu& menu = *game.gameMenu;
-    if (!session_.tickUntil([&menu] { return game.state == InMenu && menu.shopOpen; }, 60))
+    if (!session_.tickUntil([&menu] { return game.state == InMenu && menu.shop.isOpen(); }, 60))
         throw std::runtime_error("the shop does not open");
     for (int i = 0; i < std::max(2, style_.reactionTicks); ++i) session_.tick();
     sellSpareGear();
-    const std::vector<Purchase> plan = planPurchases(*game.party, menu.shopStock, game.party->gold);
+    const std::vector<Purchase> plan = planPurchases(*game.party, menu.shop.stock(), game.party->gold);
     if (!plan.empty())
         press(KEY_B, [&menu] { return menu.mode == BuyList; }, "the shop's Buy does not open");
     for (const Purchase& purchase : plan) buy(purchase.item);
@@ -96,7 +96,8 @@ void Pilot::buy(Item* item) {
     // The shop offers gear to the member it serves best; this player keeps
     // it in the bag and dresses the party from the menu after shopping, where
     // every carried piece is weighed at once.
-    if (menu.offeredGear) press(KEY_N, [&menu] { return !menu.offeredGear; }, "the shop's offer is not answered");
+    const ShopScreen& shop = menu.shop;
+    if (shop.offeredGear()) press(KEY_N, [&shop] { return !shop.offeredGear(); }, "the shop's offer is not answered");
 }
 
 void Pilot::wearBetterGear() {

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListPanelFirstShown,
 // under them, wherever the cursor is.
 TEST_F(ListPanel, TradeListsDrawEightRowsUnderTheHeadings) {
     party.gold = 1000;
-    menu->shopOpen = true;
+    menu->shop.open({}, "");
     const Shown cases[] = {{12, 11, 4, 11}, {12, 5, 4, 11}, {12, 2, 2, 9}, {12, 0, 0, 7}, {5, 4, 0, 4}};
     for (MenuMode mode : {BuyList, SellList}) {
         for (const Shown& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(ListPanel, TradeListsDrawEightRowsUnderTheHeadings) {
 // cursor's bar stay above it in every list, at every length and cursor.
 TEST_F(ListPanel, EveryRowFitsInsideTheBox) {
     party.gold = 1000;
-    menu->shopOpen = true;
+    menu->shop.open({}, "");
     for (MenuMode mode : {ItemList, EquipList, BuyList, SellList}) {
         for (int count = 1; count <= 14; ++count) {
             for (int cursor : {0, count / 2, count - 1}) {

@@ -201,7 +201,10 @@ TEST_F(MenuScreen, AnItemTheMemberMayNotUseIsPreviewedOnlyInTheShop) {
     tick();
     redraw();
     EXPECT_TRUE(valueShows("10", colour::white, 75)) << "outside the shop: no preview";
-    menu->shopOpen = true;
+    menu->shop.open({staff}, "");
+    press(KEY_B);
+    ASSERT_EQ(BuyList, menu->mode);
+    ASSERT_EQ(staff, menu->selectedItem);
     redraw();
     EXPECT_TRUE(valueShows("16", colour::white, 75)) << "in the shop: previewed, but white";
 }
@@ -247,7 +250,7 @@ TEST_F(MenuScreen, ArrowsPointToTheOtherMembers) {
 }
 
 TEST_F(MenuScreen, ShopButtonsHideTheStatusPanel) {
-    menu->openShop({}, "Hello");
+    menu->shop.open({}, "Hello");
     redraw();
     EXPECT_NE(colour::white, pixel(190, 460));
 }

@@ -232,9 +232,9 @@ TEST_F(SavePromptTest, ShopkeeperOpensTheShopWithTheGreeting) {
     ASSERT_TRUE(game.shopVisit) << "the map leaves the wares for the menu";
     update();  // the rest of the tick: the menu opens the shop it was left
     EXPECT_FALSE(game.shopVisit);
-    EXPECT_TRUE(menu->shopOpen);
+    EXPECT_TRUE(menu->shop.isOpen());
     EXPECT_EQ(ShopMenu, menu->mode);
-    EXPECT_EQ(2u, menu->shopStock.size());
+    EXPECT_EQ(2u, menu->shop.stock().size());
 }
 
 }  // namespace

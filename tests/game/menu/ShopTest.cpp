@@ -16,7 +16,7 @@ protected:
         sword = item(20, Weapon, "Sword", 25, 1);
         caspar->sprite.x = 64;
         caspar->sprite.y = 48;
-        menu->openShop({herb, sword}, "Welcome, travellers!");
+        menu->shop.open({herb, sword}, "Welcome, travellers!");
         menu->rememberLeader();
         tick();
     }
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Shop, OpensOnItsButtonsWithTheGreeting) {
     EXPECT_EQ(ShopMenu, menu->mode);
-    EXPECT_TRUE(menu->shopOpen);
+    EXPECT_TRUE(menu->shop.isOpen());
     EXPECT_TRUE(menu->showInfoBox);
     EXPECT_EQ("Welcome, travellers!", menu->infoBox->text);
     EXPECT_EQ(nullptr, menu->selectedItem);
@@ -97,7 +97,9 @@ TEST_F(Shop, LeavingTheListsThanksThePlayerAndLeavingTheShopReturnsToTheMap) {
     press(KEY_Q);
     EXPECT_EQ(Walking, game.state);
     EXPECT_EQ(MainMenu, menu->mode);
-    EXPECT_FALSE(menu->shopOpen);
+    EXPECT_FALSE(menu->shop.isOpen());
+    EXPECT_TRUE(menu->shop.stock().empty());
+    EXPECT_EQ(nullptr, menu->selectedItem) << "the next visit to the menu previews nothing";
     EXPECT_FALSE(menu->showInfoBox);
     EXPECT_EQ("", menu->infoBox->text);
     EXPECT_EQ(64, caspar->sprite.x);
@@ -131,7 +133,7 @@ TEST_F(Shop, EveryPurchaseIsAnswered) {
 }
 
 TEST_F(Shop, AShopWithNoGoodsSellsNothing) {
-    menu->openShop({}, "Nothing today.");
+    menu->shop.open({}, "Nothing today.");
     party.gold = 500;
     press(KEY_B);
     press(KEY_ENTER);
@@ -147,7 +149,7 @@ TEST_F(Shop, AShopWithNoGoodsSellsNothing) {
 TEST_F(Shop, BoughtGearIsOfferedToTheMemberItServesBest) {
     Item* spear = item(22, Weapon, "Spear", 10, 2);  // Melchior's alone
     spear->bonuses->str = 5;
-    menu->openShop({herb, spear}, "Spears!");
+    menu->shop.open({herb, spear}, "Spears!");
     tick();
     const struct {
         int answerKey;

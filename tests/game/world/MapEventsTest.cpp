@@ -219,7 +219,7 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             EXPECT_EQ(screen.stateAfter, game.state);
             EXPECT_TRUE(game.messageBox->isClosed()) << "no talk, no chest's message";
             EXPECT_TRUE(game.openedChests.empty());
-            EXPECT_EQ(shop, menu->shopOpen);
+            EXPECT_EQ(shop, menu->shop.isOpen());
             if (!shop) {
                 EXPECT_EQ(MainMenu, menu->mode) << "the menu is left ready for the next visit";
             }
