@@ -40,6 +40,8 @@ void saveTileset(const fs::path& path) {
     destroy_bitmap(picture);
 }
 
+// A list of one element is written json::array({...}): compilers differ on
+// whether {x} alone is a list or x itself.
 json prop(const std::string& name, const std::string& type, json value) {
     return {{"name", name}, {"type", type}, {"value", value}};
 }
@@ -91,7 +93,7 @@ json mapJson() {
                {prop("target", "string", "cave1"), prop("targetCol", "int", 3), prop("targetRow", "int", 7)}),
         object(4, "", "chest", 16, 48,
                {prop("chestId", "int", 12), prop("item", "int", 2), prop("quantity", "int", 3)}),
-        object(5, "meadow", "zone", 16, 16, {prop("groups", "string", "1,2,3")}, 64, 32),
+        object(5, "meadow", "zone", 16, 16, json::array({prop("groups", "string", "1,2,3")}), 64, 32),
         object(6, "", "save", 48, 64, json::array()),
     };
     return {{"orientation", "orthogonal"},
@@ -100,8 +102,8 @@ json mapJson() {
             {"height", 5},
             {"tilewidth", 16},
             {"tileheight", 16},
-            {"properties", {prop("area", "int", 2)}},
-            {"tilesets", {{{"firstgid", 1}, {"source", "tiles.tsj"}}}},
+            {"properties", json::array({prop("area", "int", 2)})},
+            {"tilesets", json::array({{{"firstgid", 1}, {"source", "tiles.tsj"}}})},
             {"layers",
              {{{"type", "tilelayer"}, {"name", "ground"}, {"width", 6}, {"height", 5}, {"data", ground}},
               {{"type", "tilelayer"}, {"name", "over"}, {"width", 6}, {"height", 5}, {"data", upper}},
@@ -249,7 +251,7 @@ void addScene(json& m, const std::string& commands, const std::string& trigger =
 }
 
 void addGate(json& m, double x, double y, double w, double h, int openStage) {
-    m["layers"][2]["objects"].push_back(object(30, "rock fall", "gate", x, y, {prop("openStage", "int", openStage)}, w, h));
+    m["layers"][2]["objects"].push_back(object(30, "rock fall", "gate", x, y, json::array({prop("openStage", "int", openStage)}), w, h));
 }
 
 struct BadMap {
