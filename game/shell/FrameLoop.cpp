@@ -200,6 +200,7 @@ void enterPendingMap() {
     game.mapArea->placeLeader(game.pendingCol, game.pendingRow);
     game.fadeDirection = FadeIn;
     game.state = Walking;
+    dropPendingTicks();
 }
 
 void startBattleAfterIntro() {

@@ -18,6 +18,7 @@
 #include "game/shell/GameEnd.h"
 #include "game/shell/PlayTime.h"
 #include "game/shell/StoryProgress.h"
+#include "game/shell/Ticks.h"
 #include "game/world/AreaEntry.h"
 #include "game/world/MapArea.h"
 
@@ -86,6 +87,7 @@ void replaceGame(LoadedGame loaded, int savedAreaIndex, long long playSeconds) {
     enterArea(game.mapArea->areaIndex);
     // An index outside the area table keeps the one the map area set.
     if (savedAreaIndex >= 0 && savedAreaIndex <= 3) game.areaIndex = savedAreaIndex;
+    dropPendingTicks();
 }
 
 }  // namespace

@@ -34,5 +34,10 @@ void waitForTick() {
     tickArrived.wait_for(lock, longestWait, [] { return pendingTicks.load() > 0; });
 }
 
+void dropPendingTicks() {
+    std::lock_guard<std::mutex> lock(tickMutex);
+    pendingTicks.store(0);
+}
+
 void secondCallback() { framesPerSecond = framesThisSecond.exchange(0); }
 END_OF_FUNCTION(secondCallback)

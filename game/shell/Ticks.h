@@ -21,3 +21,7 @@ void tickCallback();
 // passes, so that the caller can look at other things too).
 void waitForTick();
 void secondCallback();
+// Forgets the ticks the timer brought while the game was loading: the time a
+// load takes is not played afterwards in one burst the player never sees (a
+// key held through a door would walk the party on, unseen, in the new map).
+void dropPendingTicks();

@@ -459,6 +459,30 @@ xv_press_until_new() {
     done
 }
 
+# xv_walk_through_door <key> [timeout]: holds the key until the game starts
+# the fade to another map, lets go at once (so that the party does not walk
+# on in the new map), and waits for the new map to stand. XV_ARRIVAL is the
+# first tile the leader stood on there ("col row").
+XV_ARRIVAL=""
+xv_walk_through_door() {
+    local before deadline=$((SECONDS + ${2:-60}))
+    before=$(xv_lines "state MapTransition")
+    xdotool keydown "$1"
+    until [ "$(xv_lines "state MapTransition")" -gt "$before" ]; do
+        if ! kill -0 "$XV_GAME_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+            xdotool keyup "$1"
+            xv_game_alive "holding $1 for a door"
+            xv_fail "holding $1 never led through a door (last: $(xv_trace_state), leader at $(xv_leader))"
+        fi
+        sleep 0.02
+    done
+    xdotool keyup "$1"
+    xv_wait_state Walking "${2:-60}"
+    XV_ARRIVAL=$(awk '$0 == "state MapTransition" { seen = 1; tile = "" }
+                      seen && tile == "" && $1 == "leader" { tile = $2 " " $3 }
+                      END { print tile }' "$XV_GAME_OUT")
+}
+
 # xv_stop_game: ends the running game (it may already have ended).
 xv_stop_game() {
     [ -n "$XV_GAME_PID" ] || return 0

@@ -23,10 +23,9 @@ walk_into_door() {
     xv_save_at "$game" "$area" "$col" "$row" area_index="$index"
     xv_load_from_title "$game"
     xv_shot "$XV_SHOTS/door_${name}_front.png"
-    xv_press_until_new Up 0.4 "state MapTransition" 20
-    xv_wait_state Walking 60
-    [ "$(xv_leader)" = "$arrival" ] ||
-        xv_fail "$name: the door led to tile ($(xv_leader)), not ($arrival)"
+    xv_walk_through_door Up 60
+    [ "$XV_ARRIVAL" = "$arrival" ] ||
+        xv_fail "$name: the door led to tile ($XV_ARRIVAL), not ($arrival)"
     xv_shot "$XV_SHOTS/door_${name}_through.png"
     xv_note "$name: Up from tile ($col, $row) went through to ($arrival)"
     xv_stop_game

@@ -36,12 +36,6 @@ title_underlined() { [ "$(xv_title_underline "$1")" -gt 150 ]; }
 # title_gone <shot>: no area title is left.
 title_gone() { [ "$(xv_title_underline "$1")" -lt 20 ]; }
 
-# walk_through_door <key> <seconds>: holds the key until the map changes.
-walk_through_door() {
-    xv_press_until_new "$1" "$2" "state MapTransition" 60
-    xv_wait_state Walking 60
-}
-
 game=$(xv_copy_game_dir)
 # on the street below the inn's door (head 40,12, feet 40,13)
 xv_save_at "$game" ./data/areas/jericho.dat 40 12 area_index=2
@@ -61,7 +55,7 @@ xv_expect_share "$XV_SHOTS/jericho_city.png" "Caspar's crimson before the inn" 2
 # 2. up through the open door into the inn (the door is one tile up), once
 #    the title has gone
 xv_poll 60 "the area title does not go" title_gone
-walk_through_door Up 0.6
+xv_walk_through_door Up 60
 # the room is smaller than the screen: shown centred on black (the fade
 # between the maps is black too, so the room's own wall tops are waited for)
 wait_share "$XV_SHOTS/jericho_inn.png" "the inn's dark wall tops" 2 0 0 640 480 $OUTLINE 60
@@ -71,6 +65,6 @@ xv_expect_share "$XV_SHOTS/jericho_inn.png" "tiled floor" 2 60 0 0 640 480 $LIGH
 xv_expect_share "$XV_SHOTS/jericho_inn.png" "Caspar's crimson inside the door" 2 60 300 256 32 36 $CRIMSON
 
 # 3. down the door mat and out onto the street again
-walk_through_door Down 1.5
+xv_walk_through_door Down 60
 wait_share "$XV_SHOTS/jericho_street.png" "sand and paving" 15 0 0 640 480 $SAND 60
 xv_note "test_jericho: passed"

@@ -38,9 +38,8 @@ xv_expect_share "$XV_SHOTS/world_village.png" "road" 5 60 0 0 640 480 $PATH_BROW
 
 # 2. north up the road to the hills (15 tiles at 2 pixels a tick): Up is held
 # until the fade over to the hills begins.
-xv_press_until_new Up 0.5 "state MapTransition" 60
-xv_wait_state Walking 60
-[ "$(xv_leader)" = "27 37" ] || xv_fail "the hills place the leader at $(xv_leader), not 27 37"
+xv_walk_through_door Up 60
+[ "$XV_ARRIVAL" = "27 37" ] || xv_fail "the hills place the leader at $XV_ARRIVAL, not 27 37"
 # the hills place him on column 27, row 37 of a 56x44 map: drawn at (320, 368)
 xv_poll 20 "Caspar is not at the hill road" at_leader 320 380
 cp "$XV_SHOT" "$XV_SHOTS/world_hills.png"

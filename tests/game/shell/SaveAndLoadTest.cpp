@@ -20,6 +20,7 @@
 #include "game/shell/GameEnd.h"
 #include "game/shell/SaveAndLoad.h"
 #include "game/shell/StoryProgress.h"
+#include "game/shell/Ticks.h"
 #include "game/world/TreasureChest.h"
 #include "support/MapAreaFixture.h"
 
@@ -357,7 +358,10 @@ TEST_F(SavedGameTest, ALoadedGameReplacesTheGameBeingPlayedWhole) {
     handMadeSave("./data/areas/test.dat", "./data/images/hero.bmp").write("./data/tally_old.dat");
     setUpParty();
     playAGame();
+    pendingTicks = 25;
     ASSERT_EQ(LoadResult::Loaded, loadGame("./data/tally_old.dat"));
+    EXPECT_EQ(0, pendingTicks.load()) << "the ticks the load took are not played at once";
+    pendingTicks = 0;
     ASSERT_EQ(1, game.party->memberCount()) << "not added to the party that played";
     EXPECT_EQ(12, game.party->gold);
     EXPECT_EQ(0, game.storyStage);

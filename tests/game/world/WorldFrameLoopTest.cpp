@@ -1,5 +1,6 @@
 #include "game/shell/Colours.h"
 #include "game/shell/FrameLoop.h"
+#include "game/shell/Ticks.h"
 #include "game/world/MapPerson.h"
 #include "support/MapAreaFixture.h"
 
@@ -21,6 +22,7 @@ protected:
     void TearDown() override {
         destroy_bitmap(buffer);
         buffer = nullptr;
+        pendingTicks = 0;
         MapAreaFixture::TearDown();
     }
     void frameTick() {
@@ -94,6 +96,30 @@ TEST_F(WorldFrameLoopTest, TheNextMapComesInTheTickThatFindsThePictureDark) {
     EXPECT_EQ(0, getpixel(buffer, wallX, wallY)) << "the turn's frame";
     drawFrame();
     EXPECT_EQ(worldfiles::wallColour, getpixel(buffer, wallX, wallY));
+}
+
+// The ticks that came while the next map loaded are dropped: played at once,
+// a key held through the door would walk the party on before a frame shows.
+TEST_F(WorldFrameLoopTest, TicksThatCameWhileTheNextMapLoadedAreNotPlayed) {
+    worldfiles::writeMap("./data/maps/cave.fmp", 30, 20, {});
+    Records cave;
+    cave.text("./data/maps/cave.fmp").number(1);
+    cave.write("./data/areas/cave.dat");
+    Records r;
+    r.text("TELEPORT").number(1).number(4).number(5).number(10).number(12).text("./data/areas/cave.dat");
+    enter(40, 30, r).placeLeader(4, 4);
+    game.areaTitle.reset();
+    frameTick();
+    ASSERT_EQ(MapTransition, game.state);
+    for (int ticks = 0; ticks < 300 && game.state == MapTransition; ++ticks) {
+        pendingTicks = 40;
+        frameTick();
+        if (game.state == MapTransition) {
+            ASSERT_EQ(40, pendingTicks.load()) << "a fading tick keeps the others";
+        }
+    }
+    ASSERT_EQ(Walking, game.state);
+    EXPECT_EQ(0, pendingTicks.load());
 }
 
 TEST_F(WorldFrameLoopTest, TalkingShowsTheBoxOverTheMapUntilItCloses) {
