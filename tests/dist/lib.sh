@@ -117,6 +117,17 @@ dist_play_and_save() {
     [ "$(dist_count_in "$shot" 0,0,0 24x8+60+468)" -gt 10 ] ||
         xv_fail "$name: the credit line does not reach x 60: no version in it?"
 
+    # The options write to the user's own config.ini: Right on the first
+    # row turns the music up a step (180 -> 195) and the line is written at
+    # once; the installed config.ini stays as it was.
+    xv_click_title Options
+    xv_wait_state Options 20
+    xv_hold_key Right
+    xv_wait_file_line "$user/config.ini" "music = 195" 20
+    xv_hold_key Escape
+    xv_wait_state TitleMenu 20
+    xv_note "$name: the options wrote the music volume into $user/config.ini"
+
     # New: Caspar stands in the village (drawn at 320, 240).
     xv_click 320 255
     xv_wait_state Walking 60
