@@ -7,7 +7,8 @@ is written back as it was read.
 
 From the shell:
     python3 records.py patch <save> name=value ...
-with names area, col, row, area_index, gold, leader, tutorial, story, and
+with names area, col, row, area_index, gold, leader, tutorial, story,
+play_time (seconds played), saved_at (seconds since 1970), and
 member.<i|*>.<field> for the member fields below (hp, max_hp, def, worn, ...;
 "worn=0" empties all five slots).
 """
@@ -18,6 +19,8 @@ MEMBER = ("sprite", "name", "hp", "max_hp", "mp", "max_mp", "str", "def", "reser
           "clutch", "speed", "level", "xp", "xp_next",
           "weapon", "armour", "helmet", "shield", "accessory")
 WORN = MEMBER[-5:]
+# Sections of one value each, by the name a test gives them.
+SINGLE = {"tutorial": "BATTLE", "story": "STORY", "play_time": "PLAYTIME", "saved_at": "SAVED"}
 
 
 def parse_typed(data):
@@ -73,10 +76,12 @@ class SavedGame:
         value = value if isinstance(value, bytes) else str(value).encode()
         if name in HEAD:
             self.fields[HEAD.index(name)] = value
-        elif name == "tutorial":
-            self.fields[self._tag("BATTLE") + 1] = value
-        elif name == "story":
-            self.fields[self._tag("STORY") + 1] = value
+        elif name in SINGLE:
+            if SINGLE[name].encode() in self.fields[len(HEAD):]:
+                self.fields[self._tag(SINGLE[name]) + 1] = value
+            else:
+                # A new game's file has no such section yet: it goes at the end.
+                self.fields += [SINGLE[name].encode(), value]
         elif name.startswith("member."):
             _, which, field = name.split(".", 2)
             starts = self.members()
@@ -93,10 +98,8 @@ class SavedGame:
     def get(self, name):
         if name in HEAD:
             return self.fields[HEAD.index(name)].decode()
-        if name == "tutorial":
-            return self.fields[self._tag("BATTLE") + 1].decode()
-        if name == "story":
-            return self.fields[self._tag("STORY") + 1].decode()
+        if name in SINGLE:
+            return self.fields[self._tag(SINGLE[name]) + 1].decode()
         if name == "items":
             at = self._tag("ITEMS")
             return [int(f) for f in self.fields[at + 2:at + 2 + int(self.fields[at + 1])]]
