@@ -478,9 +478,15 @@ xv_walk_through_door() {
     done
     xdotool keyup "$1"
     xv_wait_state Walking "${2:-60}"
-    XV_ARRIVAL=$(awk '$0 == "state MapTransition" { seen = 1; tile = "" }
-                      seen && tile == "" && $1 == "leader" { tile = $2 " " $3 }
-                      END { print tile }' "$XV_GAME_OUT")
+    XV_ARRIVAL=$(xv_arrival_tile)
+}
+
+# xv_arrival_tile: the first tile the leader stood on after the latest change
+# of map ("col row"), however far a held key has walked him since.
+xv_arrival_tile() {
+    awk '$0 == "state MapTransition" { seen = 1; tile = "" }
+         seen && tile == "" && $1 == "leader" { tile = $2 " " $3 }
+         END { print tile }' "$XV_GAME_OUT"
 }
 
 # xv_stop_game: ends the running game (it may already have ended).

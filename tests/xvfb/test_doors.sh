@@ -6,7 +6,10 @@
 #  2. the castle door in Saba's north wall: into the Star Gate's court;
 #  3. the Palm Inn's door in Jericho: into the inn;
 #  4. a cottage's door in the village, drawn shut: it says so, in a box over
-#     the leader, and the party stays in the village.
+#     the leader, and the party stays in the village;
+#  5. Saba's gate again, with the game stopped for 2 s in the fade while Up
+#     is still held (a machine busy elsewhere): the time it lost is not
+#     walked unseen in the city; the first tile drawn there is the gate's.
 #
 #   bash test_doors.sh <game-dir> <shots-dir>
 set -u
@@ -58,6 +61,30 @@ box_open() {
 xv_poll 20 "the closed door: no message box with two lines of letters" box_open
 cp "$XV_SHOT" "$XV_SHOTS/door_closed.png"
 xv_note "closed door: walking into it says so"
+xv_stop_game
+
+# 5. The stall: SIGSTOP as the fade begins, Up held through it and a moment
+# after, as a busy machine delivers the key's release late.
+game=$(xv_copy_game_dir)
+xv_save_at "$game" ./data/areas/northroad.dat 19 3 area_index=3
+xv_load_from_title "$game"
+before=$(xv_lines "state MapTransition")
+xdotool keydown Up
+deadline=$((SECONDS + 60))
+until [ "$(xv_lines "state MapTransition")" -gt "$before" ]; do
+    [ $SECONDS -lt $deadline ] || { xdotool keyup Up; xv_fail "the stall: Up never led through the gate"; }
+    sleep 0.02
+done
+kill -STOP "$XV_GAME_PID"
+sleep 2
+kill -CONT "$XV_GAME_PID"
+sleep 0.3
+xdotool keyup Up
+xv_wait_state Walking 60
+first=$(xv_arrival_tile)
+[ "$first" = "23 32" ] ||
+    xv_fail "the stall: the first tile drawn in Saba is ($first), not the gate's (23 32): the lost time was walked unseen"
+xv_note "the stall: 2 s stopped in the fade with Up held; the first tile drawn in Saba is the gate's ($first)"
 xv_stop_game
 
 xv_note "test_doors: passed"
