@@ -29,19 +29,25 @@ protected:
         ++tickCounter;
         update();
     }
+    // A valley whose tile (4, 4) leads to the cave's (10, 12); the cave has a
+    // wall at (3, 3). The leader steps onto the tile for one tick.
+    MapArea& stepOntoTheCavesTeleport() {
+        worldfiles::writeMap("./data/maps/cave.fmp", 30, 20, {{{3, 3}, worldfiles::Wall}});
+        Records cave;
+        cave.text("./data/maps/cave.fmp").number(1);
+        cave.write("./data/areas/cave.dat");
+        Records r;
+        r.text("TELEPORT").number(1).number(4).number(5).number(10).number(12).text("./data/areas/cave.dat");
+        MapArea& valley = enter(40, 30, r);
+        game.areaTitle.reset();
+        valley.placeLeader(4, 4);
+        frameTick();
+        return valley;
+    }
 };
 
 TEST_F(WorldFrameLoopTest, ATeleportFadesOutThenLoadsTheOtherAreaWithItsTitle) {
-    worldfiles::writeMap("./data/maps/cave.fmp", 30, 20, {{{3, 3}, worldfiles::Wall}});
-    Records cave;
-    cave.text("./data/maps/cave.fmp").number(1);
-    cave.write("./data/areas/cave.dat");
-    Records r;
-    r.text("TELEPORT").number(1).number(4).number(5).number(10).number(12).text("./data/areas/cave.dat");
-    MapArea& valley = enter(40, 30, r);
-    game.areaTitle.reset();
-    valley.placeLeader(4, 4);
-    frameTick();
+    MapArea& valley = stepOntoTheCavesTeleport();
     ASSERT_EQ(MapTransition, game.state);
     int frames = 0;
     while (frames < 200) {
@@ -71,15 +77,7 @@ TEST_F(WorldFrameLoopTest, ATeleportFadesOutThenLoadsTheOtherAreaWithItsTitle) {
 // The next map comes in the tick that finds the picture dark, whether frames
 // are drawn or not. The frame after that tick is the turn: no map in it yet.
 TEST_F(WorldFrameLoopTest, TheNextMapComesInTheTickThatFindsThePictureDark) {
-    worldfiles::writeMap("./data/maps/cave.fmp", 30, 20, {{{3, 3}, worldfiles::Wall}});
-    Records cave;
-    cave.text("./data/maps/cave.fmp").number(1);
-    cave.write("./data/areas/cave.dat");
-    Records r;
-    r.text("TELEPORT").number(1).number(4).number(5).number(10).number(12).text("./data/areas/cave.dat");
-    enter(40, 30, r).placeLeader(4, 4);
-    game.areaTitle.reset();
-    frameTick();
+    stepOntoTheCavesTeleport();
     ASSERT_EQ(MapTransition, game.state);
     for (int ticks = 0; ticks < 300 && game.state == MapTransition; ++ticks) {
         frameTick();
@@ -101,15 +99,7 @@ TEST_F(WorldFrameLoopTest, TheNextMapComesInTheTickThatFindsThePictureDark) {
 // The ticks that came while the next map loaded are dropped: played at once,
 // a key held through the door would walk the party on before a frame shows.
 TEST_F(WorldFrameLoopTest, TicksThatCameWhileTheNextMapLoadedAreNotPlayed) {
-    worldfiles::writeMap("./data/maps/cave.fmp", 30, 20, {});
-    Records cave;
-    cave.text("./data/maps/cave.fmp").number(1);
-    cave.write("./data/areas/cave.dat");
-    Records r;
-    r.text("TELEPORT").number(1).number(4).number(5).number(10).number(12).text("./data/areas/cave.dat");
-    enter(40, 30, r).placeLeader(4, 4);
-    game.areaTitle.reset();
-    frameTick();
+    stepOntoTheCavesTeleport();
     ASSERT_EQ(MapTransition, game.state);
     for (int ticks = 0; ticks < 300 && game.state == MapTransition; ++ticks) {
         pendingTicks = 40;
