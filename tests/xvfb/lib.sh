@@ -459,12 +459,9 @@ xv_press_until_new() {
     done
 }
 
-# xv_walk_through_door <key> [timeout]: holds the key until the game starts
-# the fade to another map, lets go at once (so that the party does not walk
-# on in the new map), and waits for the new map to stand. XV_ARRIVAL is the
-# first tile the leader stood on there ("col row").
-XV_ARRIVAL=""
-xv_walk_through_door() {
+# xv_hold_into_door <key> [timeout]: holds the key down until the game starts
+# the fade to another map; the key stays held.
+xv_hold_into_door() {
     local before deadline=$((SECONDS + ${2:-60}))
     before=$(xv_lines "state MapTransition")
     xdotool keydown "$1"
@@ -476,6 +473,15 @@ xv_walk_through_door() {
         fi
         sleep 0.02
     done
+}
+
+# xv_walk_through_door <key> [timeout]: holds the key into a door, lets go as
+# the fade begins (so that the party does not walk on in the new map), and
+# waits for the new map to stand. XV_ARRIVAL is the first tile the leader
+# stood on there ("col row").
+XV_ARRIVAL=""
+xv_walk_through_door() {
+    xv_hold_into_door "$1" "${2:-60}"
     xdotool keyup "$1"
     xv_wait_state Walking "${2:-60}"
     XV_ARRIVAL=$(xv_arrival_tile)

@@ -68,13 +68,7 @@ xv_stop_game
 game=$(xv_copy_game_dir)
 xv_save_at "$game" ./data/areas/northroad.dat 19 3 area_index=3
 xv_load_from_title "$game"
-before=$(xv_lines "state MapTransition")
-xdotool keydown Up
-deadline=$((SECONDS + 60))
-until [ "$(xv_lines "state MapTransition")" -gt "$before" ]; do
-    [ $SECONDS -lt $deadline ] || { xdotool keyup Up; xv_fail "the stall: Up never led through the gate"; }
-    sleep 0.02
-done
+xv_hold_into_door Up 60
 kill -STOP "$XV_GAME_PID"
 sleep 2
 kill -CONT "$XV_GAME_PID"
