@@ -31,8 +31,6 @@ public:
     int lastTick = 0;
     int menuHeight = 0;
     int menuTarget = 0;
-    int lastInputTick = 0;
-    int inputDelay = 0;
     MIDI* music = nullptr;  // owned
     Party* party = nullptr;
     Character* activeMember = nullptr;
@@ -60,9 +58,9 @@ public:
     // has closed.
     bool boxClosing = false;
     int tutorialAlpha = 0;
-    // Items in battle: the list's cursor, the item chosen and who takes it.
-    // The presses also close the reward box, which takes only a press made
-    // after the victory.
+    // Every press the battle takes (commands, cursors, the tutorial and the
+    // reward box, which takes only a press made after the victory). Items in
+    // battle: the list's cursor, the item chosen and who takes it.
     ActionPresses presses;
     int itemCursor = 0;
     Item* chosenItem = nullptr;
@@ -122,7 +120,8 @@ private:
     void handleItemUserKeys();
     void moveItemUser(int side);
     void useChosenItem();
-    void endCommand(int delay);
+    void endCommand();
+    void dropPressesWithoutBox();
     int memberIndex(const Character* member) const;
     void traceChanges();
 

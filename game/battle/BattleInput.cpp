@@ -13,23 +13,19 @@
 #include "game/shell/Ticks.h"
 
 namespace {
-const int chooseTargetDelay = 10;
-const int actionDelay = 15;
-const int shortDelay = 5;
 const int noEscapeTicks = 60;
 }  // namespace
 
+// Every press acts once: a command key, a confirmation, a step of the
+// target or member cursor (held, the cursors repeat).
 void Battle::handleInput() {
-    presses.poll(tickCounter);
+    presses.poll();
     if (phase == Victory && presses.take(Action::Confirm)) finished = true;
-    if (phase == Tutorial && input.held(Action::Confirm)) {
+    if (phase == Tutorial && presses.take(Action::Confirm)) {
         phase = Command;
         game.tutorialPending = false;
     }
     if (!activeMember) return;
-    if (std::abs(tickCounter - lastInputTick) <= inputDelay) return;
-    inputDelay = 0;
-    lastInputTick = tickCounter;
     // A cancelled target choice goes on to the command keys in the same tick.
     if (phase == Target && handleTargetKeys()) return;
     if (phase == ItemChoice) handleItemListKeys();
@@ -37,27 +33,34 @@ void Battle::handleInput() {
     if (phase == Command && activeMember) handleCommandKeys();
 }
 
+// Commands are an open box's: a press made while no member's box is open
+// (and none opened in its tick) is not kept for the next member.
+void Battle::dropPressesWithoutBox() {
+    if (!activeMember) presses.forget();
+}
+
 // The command box stays open while a target is chosen, and each of its keys
 // still answers: A or S strikes (or switches between Attack and Special),
 // T, I, D and E leave the target for their own command. False when the
 // choice was cancelled with nothing else done.
 bool Battle::handleTargetKeys() {
-    if (presses.held(Action::Quit) || presses.held(Action::Cancel)) {
+    const bool quit = presses.take(Action::Quit);
+    const bool cancel = presses.take(Action::Cancel);
+    if (quit || cancel) {
         pendingCommand = NoCommand;
         phase = Command;
         return false;
     }
-    if (presses.held(Action::Taunt) || presses.held(Action::Item) || presses.held(Action::Defend) || presses.held(Action::Flee)) {
+    if (presses.has(Action::Taunt) || presses.has(Action::Item) || presses.has(Action::Defend) ||
+        presses.has(Action::Flee)) {
         pendingCommand = NoCommand;
         phase = Command;
         handleActionKeys();
         return true;
     }
-    // The target is confirmed by a new press: the A or S that chose the
-    // command, held a moment too long, must not strike as well.
-    bool confirm = presses.take(Action::Confirm);
-    bool attack = presses.take(Action::Attack);
-    bool special = presses.take(Action::Special);
+    const bool confirm = presses.take(Action::Confirm);
+    const bool attack = presses.take(Action::Attack);
+    const bool special = presses.take(Action::Special);
     if (pendingCommand == AttackCommand && special && !attack) pendingCommand = SpecialCommand;
     else if (pendingCommand == SpecialCommand && attack && !special) pendingCommand = AttackCommand;
     else if (confirm || attack || special) {
@@ -66,63 +69,55 @@ bool Battle::handleTargetKeys() {
         finishTargetedCommand();
         return true;
     }
-    if (presses.held(Action::Left)) {
-        moveTargetLeft();
-        inputDelay = shortDelay;
-    }
-    if (presses.held(Action::Right)) {
-        moveTargetRight();
-        inputDelay = shortDelay;
-    }
+    if (presses.takeRepeating(Action::Left)) moveTargetLeft();
+    if (presses.takeRepeating(Action::Right)) moveTargetRight();
     return true;
 }
 
 void Battle::finishTargetedCommand() {
     pendingCommand = NoCommand;
-    endCommand(shortDelay);
+    endCommand();
 }
 
 // The member's turn is spent: the menu closes and waits for the next one.
-void Battle::endCommand(int delay) {
+void Battle::endCommand() {
     phase = Command;
     activeMember = nullptr;
     menuTarget = 0;
-    inputDelay = delay;
 }
 
-// Only the first command key held acts: a choice leaves the command list
+// Only the first command pressed acts: a choice leaves the command list
 // (target selection, or the member's turn spent) for the keys after it.
 void Battle::handleCommandKeys() {
-    if (presses.held(Action::Attack) || presses.held(Action::Special)) {
-        pendingCommand = presses.held(Action::Attack) ? AttackCommand : SpecialCommand;
+    const bool attack = presses.take(Action::Attack);
+    const bool special = presses.take(Action::Special);
+    if (attack || special) {
+        pendingCommand = attack ? AttackCommand : SpecialCommand;
         phase = Target;
-        inputDelay = chooseTargetDelay;
-        presses.forget();
         return;
     }
     if (handleActionKeys()) return;
-    if (presses.held(Action::Left)) handMenuLeft();
-    if (presses.held(Action::Right)) handMenuRight();
+    if (presses.takeRepeating(Action::Left)) handMenuLeft();
+    if (presses.takeRepeating(Action::Right)) handMenuRight();
 }
 
 // Taunt, Item, Defend and Escape: true when one of them was pressed.
 bool Battle::handleActionKeys() {
-    if (presses.held(Action::Taunt)) {
+    if (presses.take(Action::Taunt)) {
         tauntAll(activeMember);
-        endCommand(actionDelay);
+        endCommand();
         return true;
     }
-    if (presses.held(Action::Item)) {
+    if (presses.take(Action::Item)) {
         openItems();
-        inputDelay = chooseTargetDelay;
         return true;
     }
-    if (presses.held(Action::Defend)) {
+    if (presses.take(Action::Defend)) {
         activeMember->defend();
-        endCommand(actionDelay);
+        endCommand();
         return true;
     }
-    if (presses.held(Action::Flee)) {
+    if (presses.take(Action::Flee)) {
         tryEscape();
         return true;
     }
@@ -133,11 +128,10 @@ bool Battle::handleActionKeys() {
 void Battle::tryEscape() {
     if (!escapable) {
         activeMember->showPopUp(0, "No escape!", colour::white, noEscapeTicks);
-        inputDelay = actionDelay;
         return;
     }
     escape();
-    endCommand(actionDelay);
+    endCommand();
 }
 
 void Battle::tauntAll(Character* member) {
@@ -173,7 +167,6 @@ void Battle::handMenuLeft() {
         Character* member = party->members[(current - step + count) % count];
         if (member->isReady()) {
             activeMember = member;
-            inputDelay = shortDelay;
             return;
         }
     }
@@ -187,7 +180,6 @@ void Battle::handMenuRight() {
         Character* member = party->members[(current + step) % count];
         if (member->isReady()) {
             activeMember = member;
-            inputDelay = shortDelay;
             return;
         }
     }

@@ -14,7 +14,6 @@
 #include "game/shell/Ticks.h"
 
 namespace {
-const int chooseDelay = 10;
 const int messageTicks = 60;
 
 bool restoresHp(const Item* item) { return item && item->bonuses && item->bonuses->hp > 0; }
@@ -50,11 +49,10 @@ void Battle::handleItemListKeys() {
     const int count = static_cast<int>(items.size());
     if (presses.take(Action::Quit) || presses.take(Action::Cancel)) {
         phase = Command;
-        inputDelay = chooseDelay;
         return;
     }
-    if (presses.takeRepeating(Action::Down, tickCounter) && itemCursor < count - 1) itemCursor += 1;
-    if (presses.takeRepeating(Action::Up, tickCounter) && itemCursor > 0) itemCursor -= 1;
+    if (presses.takeRepeating(Action::Down) && itemCursor < count - 1) itemCursor += 1;
+    if (presses.takeRepeating(Action::Up) && itemCursor > 0) itemCursor -= 1;
     if (itemCursor >= count) itemCursor = count > 0 ? count - 1 : 0;
     if (!presses.take(Action::Confirm) || count == 0) return;
     chosenItem = items[itemCursor];
@@ -69,8 +67,8 @@ void Battle::handleItemUserKeys() {
         itemUser = nullptr;
         return;
     }
-    if (presses.take(Action::Left)) moveItemUser(-1);
-    if (presses.take(Action::Right)) moveItemUser(+1);
+    if (presses.takeRepeating(Action::Left)) moveItemUser(-1);
+    if (presses.takeRepeating(Action::Right)) moveItemUser(+1);
     if (presses.take(Action::Confirm)) useChosenItem();
 }
 
@@ -106,5 +104,5 @@ void Battle::useChosenItem() {
     activeMember->endTurn();
     chosenItem = nullptr;
     itemUser = nullptr;
-    endCommand(chooseDelay);
+    endCommand();
 }

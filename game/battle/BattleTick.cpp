@@ -28,6 +28,7 @@ void Battle::update() {
         checkVictory();
         leaveDownMember();
     }
+    dropPressesWithoutBox();
     traceChanges();
 }
 

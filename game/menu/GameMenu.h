@@ -38,13 +38,11 @@ public:
     BITMAP* dimmer = nullptr;     // owned; black, laid at half strength over the scene
     MessageBox* infoBox = nullptr;  // owned; item descriptions and the shop's words
     bool showInfoBox = false;
-    int lastInputTick = 0;
-    int inputDelay = 0;
     int leaderMapX = 0, leaderMapY = 0;
     bool canGoLeft = false, canGoRight = false;
-    // Presses of the keys that spend something or move a list cursor: they
-    // act once per press (a cursor repeats after a held delay). Presses made
-    // before the mode last changed are dropped.
+    // Every key of the menu and its shop acts once per press (a cursor and
+    // the member arrows repeat when held). Presses made before the mode last
+    // changed are dropped.
     ActionPresses presses;
     MenuMode pressesMode = MainMenu;
     // The game state the presses were read under (see noteStateChange).
@@ -52,11 +50,6 @@ public:
     // A short notice shown in the info box instead of the description, and the tick it appeared.
     std::string notice;
     int noticeTick = 0;
-    // R, Esc and Q step back one level per press: a back key that has acted
-    // acts again only once it has been let go (the map's Esc that opened the
-    // menu counts too).
-    Action heldBack = Action::Back;
-    bool backHeld = false;
     // A shopkeeper's shop: while it is open, it reads the keys after the
     // menu's own handlers and draws its buttons in the list panel.
     ShopScreen shop{*this};
@@ -68,14 +61,9 @@ public:
 
     // The map opens the menu: remember where the leader stood.
     void rememberLeader();
-    // Forgets the back key that has acted once it is up.
-    void noteBackKeysReleased();
-    // The back key is down and may act; acting on it is marked with tookBackKey.
-    bool backKey(Action action) const;
-    void tookBackKey(Action action) {
-        heldBack = action;
-        backHeld = true;
-    }
+    // R, Esc and Q step back one level per press: true when either key was
+    // pressed (both presses are taken, as one step).
+    bool takeBackKey(Action first, Action second);
 
     // Once per tick in the menu state, and under the save point's question
     // (its snow and animations go on as they always have).
@@ -130,5 +118,5 @@ private:
 
 // The Up/Down rule that every list of the menu shares.
 void stepListCursor(int& cursor, int count, bool down, bool up);
-// The same with the arrows as held in Allegro's key array.
+// The same with the arrows' presses and repeats as the input has them.
 void stepListCursor(int& cursor, int count);

@@ -12,7 +12,7 @@ void GameOverScreen::update() {
     // Keys held as the screen opens were meant for the battle.
     if (lastUpdateTick_ != tickCounter - 1 && lastUpdateTick_ != tickCounter) presses_.ignoreHeld();
     lastUpdateTick_ = tickCounter;
-    presses_.poll(tickCounter);
+    presses_.poll();
     if (presses_.take(Action::Confirm)) {
         game.fadeDirection = FadeOut;
         game.state = GameOverFade;

@@ -14,31 +14,25 @@
 #include "game/shell/Ticks.h"
 
 namespace {
-const int listKeyDelay = 5;
-const int memberChangeDelay = 15;
 // L (a free level) is a testing aid that config.ini must switch on.
 bool debugKeysOn() { return game.config && game.config->debugKeys; }
 }  // namespace
 
-// Keys are read once more than inputDelay ticks have passed since the last read.
+// Every press acts once, in the tick it arrives or, while the screen cannot
+// take it yet (the tabs folding), once it can.
 void GameMenu::readKeys() {
-    noteBackKeysReleased();
-    if (game.state == RunningSequence) return;
-    if (std::abs(tickCounter - lastInputTick) <= inputDelay) return;
-    inputDelay = 0;
-    lastInputTick = tickCounter;
     if (game.state == InMenu) readMenuKeys();
 }
 
-void GameMenu::noteBackKeysReleased() {
-    if (backHeld && !input.held(heldBack)) backHeld = false;
+bool GameMenu::takeBackKey(Action first, Action second) {
+    const bool one = presses.take(first);
+    const bool other = presses.take(second);
+    return one || other;
 }
-
-bool GameMenu::backKey(Action action) const { return input.held(action) && !(backHeld && action == heldBack); }
 
 // Each handler runs only if the mode still has its value when its turn
 // comes, so a handler that changes the mode hands over in the same tick;
-// a back key, having acted, does not act again in the next handler.
+// a press, once taken, does not act again in the next handler.
 void GameMenu::readMenuKeys() {
     if (mode == ChooseUser) handleChooseUser();
     if (mode == MainMenu) handleMainMenu();
@@ -49,66 +43,59 @@ void GameMenu::readMenuKeys() {
     handleMemberChange();
 }
 
-// One key acts per tick, the first held in this order: with R and I held
-// together the menu must not return to the map and open the item list.
+// One key acts per tick, the first pressed in this order: with R and I
+// pressed together the menu must not return to the map and open the item list.
 void GameMenu::handleMainMenu() {
     // Esc returns to the game like R; quitting is Q's, and Q asks first.
-    if (backKey(Action::Back) || backKey(Action::Cancel)) {
-        tookBackKey(backKey(Action::Back) ? Action::Back : Action::Cancel);
+    if (takeBackKey(Action::Back, Action::Cancel)) {
         returnToMap();
         return;
     }
-    if (input.held(Action::Item)) {
+    if (presses.take(Action::Item)) {
         mode = ItemList;
         listItems = party->distinctConsumables();
         cursor = 0;
         showInfoBox = true;
         return;
     }
-    if (input.held(Action::Equip)) {
+    if (presses.take(Action::Equip)) {
         startTabs(EquipList, 5);
         listItems = party->distinctEquipment();
         cursor = 0;
         showInfoBox = true;
         return;
     }
-    if (backKey(Action::Quit)) {
-        tookBackKey(Action::Quit);
+    if (presses.take(Action::Quit)) {
         mode = QuitPrompt;
         return;
     }
-    if (input.held(Action::Options)) {
+    if (presses.take(Action::Options)) {
         openOptions(InMenu);
         return;
     }
-    if (input.held(Action::Lead) && shownCharacter && !shownCharacter->isDown()) {
+    if (presses.take(Action::Lead) && shownCharacter && !shownCharacter->isDown()) {
         party->leader = shownCharacter;
         return;
     }
-    if (input.held(Action::FreeLevel) && shownCharacter && debugKeysOn()) {
-        inputDelay = 10;
+    if (presses.take(Action::FreeLevel) && shownCharacter && debugKeysOn()) {
         shownCharacter->levelUp();
         return;
     }
     const Action slotKeys[3] = {Action::Quick1, Action::Quick2, Action::Quick3};
     for (int slot = 0; slot < 3; ++slot) {
-        if (!input.held(slotKeys[slot])) continue;
+        if (!presses.take(slotKeys[slot])) continue;
         mode = ChooseUser;
         returnMode = MainMenu;
         selectedItem = tabs[slot].item;
-        inputDelay = memberChangeDelay;
         return;
     }
 }
 
 // Y ends the program; N, R or Esc go back to the main menu.
 void GameMenu::handleQuitPrompt() {
-    if (input.held(Action::Yes)) {
+    if (presses.take(Action::Yes)) {
         game.quitRequested = true;
-    } else if (input.held(Action::No)) {
-        mode = MainMenu;
-    } else if (backKey(Action::Back) || backKey(Action::Cancel)) {
-        tookBackKey(backKey(Action::Back) ? Action::Back : Action::Cancel);
+    } else if (presses.take(Action::No) || takeBackKey(Action::Back, Action::Cancel)) {
         mode = MainMenu;
     }
 }
@@ -121,9 +108,7 @@ void GameMenu::startTabs(MenuMode after, int tabCount) {
 }
 
 void GameMenu::handleItemList() {
-    inputDelay = listKeyDelay;
-    if (backKey(Action::Back)) {
-        tookBackKey(Action::Back);
+    if (presses.take(Action::Back)) {
         mode = MainMenu;
         listItems.clear();
         showInfoBox = false;
@@ -133,7 +118,7 @@ void GameMenu::handleItemList() {
     moveListCursor();
     const Action slotKeys[3] = {Action::Quick1, Action::Quick2, Action::Quick3};
     for (int slot = 0; slot < 3; ++slot)
-        if (input.held(slotKeys[slot]) && shownCharacter && hasEntryAtCursor())
+        if (presses.take(slotKeys[slot]) && shownCharacter && hasEntryAtCursor())
             shownCharacter->setQuickItem(slot, listItems[cursor]);
     if (presses.take(Action::Confirm) && hasEntryAtCursor()) {
         returnMode = ItemList;
@@ -143,9 +128,7 @@ void GameMenu::handleItemList() {
 }
 
 void GameMenu::handleChooseUser() {
-    inputDelay = listKeyDelay;
-    if (backKey(Action::Back)) {
-        tookBackKey(Action::Back);
+    if (presses.take(Action::Back)) {
         mode = returnMode;
         if (returnMode == MainMenu) selectedItem = nullptr;
     }
@@ -158,7 +141,6 @@ void GameMenu::handleChooseUser() {
             return;
         }
         party->use(shownCharacter, selectedItem);
-        inputDelay = 10;
         if (hasEntryAtCursor() && party->count(listItems[cursor]) <= 0)
             listItems.erase(listItems.begin() + cursor);
         selectedItem = nullptr;
@@ -167,9 +149,7 @@ void GameMenu::handleChooseUser() {
 }
 
 void GameMenu::handleEquipList() {
-    inputDelay = listKeyDelay;
-    if (backKey(Action::Back)) {
-        tookBackKey(Action::Back);
+    if (presses.take(Action::Back)) {
         startTabs(MainMenu, 3);
         listItems.clear();
         selectedItem = nullptr;
@@ -184,17 +164,17 @@ void GameMenu::handleEquipList() {
     }
 }
 
-// Left and Right show the previous or next member; they never leave the list.
+// Left and Right show the previous or next member, one a press (held, they
+// repeat); they never leave the list.
 void GameMenu::handleMemberChange() {
     int index = memberIndex();
-    if (input.held(Action::Left) && canGoLeft && index > 0) showMember(party->members[index - 1]);
+    if (presses.takeRepeating(Action::Left) && canGoLeft && index > 0) showMember(party->members[index - 1]);
     index = memberIndex();
-    if (input.held(Action::Right) && canGoRight && index >= 0 && index < party->memberCount() - 1)
+    if (presses.takeRepeating(Action::Right) && canGoRight && index >= 0 && index < party->memberCount() - 1)
         showMember(party->members[index + 1]);
 }
 
 void GameMenu::showMember(Character* member) {
     shownCharacter = member;
     member->sprite.face(0, member->isDown() ? 0 : 2);
-    inputDelay = memberChangeDelay;
 }

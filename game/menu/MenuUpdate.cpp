@@ -31,7 +31,7 @@ const char* emptyListHint(MenuMode mode) {
 void GameMenu::update() {
     shop.takeVisit();
     noteStateChange();
-    presses.poll(tickCounter);
+    presses.poll();
     readKeys();
     dropStalePresses();
     particles.update();
@@ -121,7 +121,11 @@ void stepListCursor(int& cursor, int count, bool down, bool up) {
     if (cursor < 0) cursor = 0;
 }
 
-void stepListCursor(int& cursor, int count) { stepListCursor(cursor, count, input.held(Action::Down), input.held(Action::Up)); }
+void stepListCursor(int& cursor, int count) {
+    const bool down = input.pressed(Action::Down) || input.repeating(Action::Down);
+    const bool up = input.pressed(Action::Up) || input.repeating(Action::Up);
+    stepListCursor(cursor, count, down, up);
+}
 
 // Presses made under another state (the save point's question and its
 // Enter) were that screen's: the menu opened later must not take them.
@@ -132,15 +136,17 @@ void GameMenu::noteStateChange() {
 }
 
 // A press made on another screen (Enter that closed the save prompt, the one
-// that opened the item list) must not act on this one.
+// that opened the item list) must not act on this one. The tabs' folding is
+// the way into the next screen: a press made while they move is kept for it.
 void GameMenu::dropStalePresses() {
     if (mode == pressesMode) return;
+    const bool tabsMoving = pressesMode == TabsClosing || pressesMode == TabsOpening;
     pressesMode = mode;
-    presses.forget();
+    if (!tabsMoving) presses.forget();
 }
 
 void GameMenu::moveListCursor() {
-    const bool down = presses.takeRepeating(Action::Down, tickCounter);
-    const bool up = presses.takeRepeating(Action::Up, tickCounter);
+    const bool down = presses.takeRepeating(Action::Down);
+    const bool up = presses.takeRepeating(Action::Up);
     stepListCursor(cursor, static_cast<int>(listItems.size()), down, up);
 }

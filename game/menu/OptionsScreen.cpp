@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "game/shell/ActionPresses.h"
 #include "game/shell/Config.h"
 #include "game/shell/Input.h"
 #include "game/shell/KeyBindings.h"
@@ -74,79 +73,74 @@ std::string OptionsScreen::valueText(OptionRow row) const {
 
 // --- The input ---------------------------------------------------------------
 
+namespace {
+// The actions a gesture answers; Leave also answers Back.
+Action gestureAction(int index) {
+    static const Action actions[] = {Action::Up, Action::Down, Action::Left, Action::Right, Action::Confirm,
+                                     Action::Cancel};
+    return actions[index];
+}
+}  // namespace
+
 bool OptionsScreen::gestureHeld(int index) const {
-    auto either = [](Action action) { return input.held(action) || input.heldAsShipped(action); };
-    switch (index) {
-        case GoUp: return either(Action::Up);
-        case GoDown: return either(Action::Down);
-        case GoLeft: return either(Action::Left);
-        case GoRight: return either(Action::Right);
-        case Choose: return either(Action::Confirm);
-        case Leave: return either(Action::Cancel) || input.held(Action::Back);
-        default: return false;
-    }
+    const Action action = gestureAction(index);
+    return input.held(action) || input.heldAsShipped(action) || (index == Leave && input.held(Action::Back));
 }
 
-void OptionsScreen::pollGestures(int tick) {
-    for (int index = 0; index < gestureCount; ++index) {
-        Gesture& gesture = gestures[index];
-        const bool held = gestureHeld(index);
-        if (!held) gesture.ignored = false;
-        if (held && !gesture.down && !gesture.ignored) {
-            gesture.pressed = true;
-            gesture.since = gesture.lastRepeat = tick;
-        }
-        gesture.down = held;
-    }
+bool OptionsScreen::gesturePressed(int index) const {
+    const Action action = gestureAction(index);
+    return input.pressed(action) || input.pressedAsShipped(action) || (index == Leave && input.pressed(Action::Back));
 }
 
-bool OptionsScreen::take(int index, int tick, bool repeating) {
-    Gesture& gesture = gestures[index];
-    if (gesture.pressed) {
-        gesture.pressed = false;
+// A press, or (for the cursor and the values) a repeat of a held key.
+bool OptionsScreen::take(int index, bool repeating) {
+    if (!gestureHeld(index)) ignored[index] = false;
+    if (gesturePressed(index)) {
+        ignored[index] = false;
         return true;
     }
-    if (!repeating || !gesture.down || gesture.ignored) return false;
-    if (tick - gesture.since < ActionPresses::repeatDelay || tick - gesture.lastRepeat < ActionPresses::repeatInterval)
-        return false;
-    gesture.lastRepeat = tick;
-    return true;
+    if (!repeating || ignored[index]) return false;
+    const Action action = gestureAction(index);
+    return input.repeating(action) || input.repeatingAsShipped(action);
 }
 
 void OptionsScreen::ignoreHeldGestures() {
-    for (int index = 0; index < gestureCount; ++index) {
-        gestures[index].pressed = false;
-        gestures[index].down = gestureHeld(index);
-        gestures[index].ignored = gestures[index].down;
-    }
+    for (int index = 0; index < gestureCount; ++index) ignored[index] = gestureHeld(index);
 }
 
-void OptionsScreen::update(int tick) {
+// The key or button pressed while the list waits becomes the action's own;
+// Esc keeps the binding as it was, unless Esc is what the action gets.
+void OptionsScreen::answerWait() {
+    const int scancode = input.firstKeyPressed();
+    const int button = input.firstButtonPressed();
+    if (input.pressedAsShipped(Action::Cancel) && actions[keyCursor] != Action::Cancel) {
+        waiting = false;
+        setNote("Kept as it was.", NoteKind::Done);
+    } else if (scancode != 0) {
+        offerKey(scancode);
+    } else if (button != noButton) {
+        offerButton(button);
+    }
+    // The key that answered the wait does not repeat as a gesture too.
+    if (!waiting) ignoreHeldGestures();
+}
+
+void OptionsScreen::update(int) {
     if (finished) return;
     if (waiting) {
-        // Esc keeps the binding as it was, unless Esc is what the action gets.
-        const bool leaving = input.heldAsShipped(Action::Cancel);
-        if (!releasedSinceWait) {
-            releasedSinceWait = input.firstKeyHeld() == 0 && input.firstButtonHeld() == noButton;
-        } else if (leaving && actions[keyCursor] != Action::Cancel) {
-            waiting = false;
-            setNote("Kept as it was.", NoteKind::Done);
-        } else if (input.firstKeyHeld() != 0) {
-            offerKey(input.firstKeyHeld());
-        } else if (input.firstButtonHeld() != noButton) {
-            offerButton(input.firstButtonHeld());
-        }
-        // The key that answered the wait does not act as a gesture too.
-        if (!waiting) ignoreHeldGestures();
+        answerWait();
         return;
     }
-    pollGestures(tick);
-    if (take(Leave, tick, false)) back();
-    else if (take(Choose, tick, false)) confirm();
-    else if (take(GoUp, tick, true)) moveCursor(-1);
-    else if (take(GoDown, tick, true)) moveCursor(1);
-    else if (take(GoLeft, tick, true)) change(-1);
-    else if (take(GoRight, tick, true)) change(1);
+    // Each gesture is asked every tick, so that a key held in one is let go in all.
+    const bool leave = take(Leave, false), choose = take(Choose, false);
+    const bool up = take(GoUp, true), down = take(GoDown, true);
+    const bool left = take(GoLeft, true), right = take(GoRight, true);
+    if (leave) back();
+    else if (choose) confirm();
+    else if (up) moveCursor(-1);
+    else if (down) moveCursor(1);
+    else if (left) change(-1);
+    else if (right) change(1);
 }
 
 // --- What a player does --------------------------------------------------------
@@ -196,7 +190,6 @@ void OptionsScreen::openKeyList() {
 
 void OptionsScreen::waitForBinding() {
     waiting = true;
-    releasedSinceWait = false;
     setNote("Press the new key or gamepad button (Esc: keep it).", NoteKind::Done);
 }
 

@@ -60,17 +60,15 @@ public:
     const KeyBindings& bindings() const;
 
 private:
-    // One gesture of the options: a press, held gestures repeating.
-    struct Gesture {
-        bool down = false, pressed = false, ignored = false;
-        int since = 0, lastRepeat = 0;
-    };
+    // What a player does here, whatever the bindings say: the arrows, Enter
+    // and Esc always work, and so do the actions' own keys and buttons.
     enum GestureIndex { GoUp, GoDown, GoLeft, GoRight, Choose, Leave, gestureCount };
 
     bool gestureHeld(int index) const;
-    void pollGestures(int tick);
-    bool take(int index, int tick, bool repeating);
+    bool gesturePressed(int index) const;
+    bool take(int index, bool repeating);
     void ignoreHeldGestures();
+    void answerWait();
     void waitForBinding();
 
     void changeVolume(int& volume, int step, const char* key, bool music);
@@ -94,14 +92,14 @@ private:
     int cursor = 0;
     bool keyList = false;
     int keyCursor = 0;
+    // Waiting for the key or button pressed next (the Enter that began the
+    // wait was pressed before it).
     bool waiting = false;
-    // A new binding counts only once every key and button held when the
-    // wait began has been let go (the Enter that began it, first of all).
-    bool releasedSinceWait = false;
     std::vector<Action> actions;
     std::string noteText;
     NoteKind noteTone = NoteKind::Done;
-    Gesture gestures[gestureCount];
+    // A gesture held when a wait ended does not repeat until let go.
+    bool ignored[gestureCount] = {};
 };
 
 // What the dimmed screen behind the options shows: the given drawing (the

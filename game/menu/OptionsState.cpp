@@ -51,10 +51,6 @@ void updateOptions() {
     if (!running->isFinished()) return;
     game.state = running->returnState();
     running.reset();
-    // The Esc or R that left is still down: the menu must not take it as its own.
-    if (game.state != InMenu || !game.gameMenu) return;
-    if (input.held(Action::Cancel)) game.gameMenu->tookBackKey(Action::Cancel);
-    else if (input.held(Action::Back)) game.gameMenu->tookBackKey(Action::Back);
 }
 
 void drawOptions(BITMAP* bitmap) {

@@ -12,11 +12,6 @@
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 
-namespace {
-// The in-game menu reads no keys for this many ticks after the notice closes.
-const int afterSaveDelay = 10;
-}  // namespace
-
 SavePromptScreen::SavePromptScreen(SaveToFile save) : save_(save) { presses_.ignoreHeld(); }
 
 void SavePromptScreen::update() {
@@ -24,18 +19,18 @@ void SavePromptScreen::update() {
         updateSlotList();
         return;
     }
-    presses_.poll(tickCounter);
+    presses_.poll();
     if (step_ == Step::Asking)
         readQuestionKeys();
     else
         readNoticeKeys();
 }
 
-// Y and N answer while held, as the question always has: neither walks.
+// A press of Y or N answers; neither walks.
 void SavePromptScreen::readQuestionKeys() {
-    if (input.held(Action::No)) {
+    if (presses_.take(Action::No)) {
         game.state = Walking;
-    } else if (input.held(Action::Yes)) {
+    } else if (presses_.take(Action::Yes)) {
         game.slotList = std::make_unique<SlotList>(SlotList::Purpose::Save, game.saveSlot);
         game.state = SaveSlots;
     }
@@ -47,12 +42,6 @@ void SavePromptScreen::readNoticeKeys() {
     if (!confirm && !cancel) return;
     step_ = Step::Asking;
     game.state = Walking;
-    if (GameMenu* menu = game.gameMenu.get()) {
-        menu->inputDelay = afterSaveDelay;
-        menu->lastInputTick = tickCounter;
-        // The Esc that closed the notice must not open the menu on the map.
-        if (cancel) menu->tookBackKey(Action::Cancel);
-    }
 }
 
 // The list decides; the chosen slot is written here, and the list closes.

@@ -9,14 +9,10 @@
 #include "game/party/BestWearer.h"
 #include "game/party/Character.h"
 #include "game/party/Party.h"
-#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "game/world/MessageBox.h"
 
 namespace {
-const int shopKeyDelay = 5;
-const int leaveListDelay = 10;
-const int tradeDelay = 15;
 
 // What the shopkeeper says to a purchase: gear is not worn by buying it, so
 // the player is told where to put it on.
@@ -29,7 +25,6 @@ std::string boughtLine(const Item& item) {
 
 // One branch per tick: leaving a list must not also leave the shop.
 void ShopScreen::readKeys() {
-    menu_.inputDelay = shopKeyDelay;
     if (offeredGear_) {
         answerGearOffer();
         return;
@@ -44,20 +39,16 @@ void ShopScreen::readKeys() {
     menu_.moveListCursor();
 }
 
-// Q or R, whichever may act (Q first), marked as having acted.
-bool ShopScreen::takeLeaveKey() {
-    if (!menu_.backKey(Action::Quit) && !menu_.backKey(Action::Back)) return false;
-    menu_.tookBackKey(menu_.backKey(Action::Quit) ? Action::Quit : Action::Back);
-    return true;
-}
+// A press of Q or R (both taken, as one step back).
+bool ShopScreen::takeLeaveKey() { return menu_.takeBackKey(Action::Quit, Action::Back); }
 
 void ShopScreen::readButtonKeys() {
     if (takeLeaveKey()) {
         leave();
-    } else if (input.held(Action::Buy)) {
+    } else if (menu_.presses.take(Action::Buy)) {
         menu_.listItems = stock_;
         menu_.mode = BuyList;
-    } else if (input.held(Action::Sell)) {
+    } else if (menu_.presses.take(Action::Sell)) {
         menu_.mode = SellList;
         std::vector<Item*>& list = menu_.listItems;
         list = menu_.party->distinctConsumables();
@@ -68,7 +59,6 @@ void ShopScreen::readButtonKeys() {
 
 void ShopScreen::leaveList(const char* farewell) {
     menu_.mode = ShopMenu;
-    menu_.inputDelay = leaveListDelay;
     menu_.infoBox->setText(farewell);
     menu_.listItems.clear();
 }
@@ -89,7 +79,6 @@ void ShopScreen::readBuyKeys() {
         }
         menu_.noticeTick = tickCounter;
     }
-    menu_.inputDelay = tradeDelay;
 }
 
 void ShopScreen::readSellKeys() {
@@ -99,7 +88,6 @@ void ShopScreen::readSellKeys() {
     }
     if (!menu_.presses.take(Action::Confirm)) return;
     if (menu_.selectedItem && menu_.hasEntryAtCursor()) menu_.party->sell(menu_.selectedItem);
-    menu_.inputDelay = tradeDelay;
 }
 
 // Gear just bought goes to the member it serves best, if the player says so:
@@ -117,15 +105,14 @@ void ShopScreen::offerGear(Item& item) {
 
 void ShopScreen::answerGearOffer() {
     menu_.noticeTick = tickCounter;
-    if (input.held(Action::Yes)) {
+    if (menu_.presses.take(Action::Yes)) {
         menu_.party->equip(offeredTo_, offeredGear_);
         menu_.notice = std::string(offeredTo_->stats->name) + " wears the " + offeredGear_->name() + " now.";
     } else {
         const bool leaveKey = takeLeaveKey();
-        if (!input.held(Action::No) && !leaveKey) return;
+        if (!menu_.presses.take(Action::No) && !leaveKey) return;
         menu_.notice = std::string("The ") + offeredGear_->name() + " goes in the bag.";
     }
     offeredGear_ = nullptr;
     offeredTo_ = nullptr;
-    menu_.inputDelay = tradeDelay;
 }

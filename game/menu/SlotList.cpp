@@ -5,6 +5,7 @@
 #include "game/menu/MenuBox.h"
 #include "game/menu/MenuText.h"
 #include "game/shell/Colours.h"
+#include "game/shell/Input.h"
 #include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
 
@@ -32,7 +33,7 @@ int SlotList::slotTop(int slot) { return firstSlotTop + (slot - 1) * slotGap; }
 
 void SlotList::update() {
     if (outcome_ != Outcome::Open) return;
-    presses_.poll(tickCounter);
+    presses_.poll();
     if (!notice_.empty() && std::abs(tickCounter - noticeTick_) > noticeTicks) notice_.clear();
     if (askingOverwrite_)
         readOverwriteKeys();
@@ -46,8 +47,8 @@ void SlotList::readKeys() {
         outcome_ = Outcome::Back;
         return;
     }
-    const bool down = presses_.takeRepeating(Action::Down, tickCounter);
-    const bool up = presses_.takeRepeating(Action::Up, tickCounter);
+    const bool down = presses_.takeRepeating(Action::Down);
+    const bool up = presses_.takeRepeating(Action::Up);
     const int before = cursor_;
     if (down && cursor_ < saveSlotCount - 1) ++cursor_;
     if (up && cursor_ > 0) --cursor_;
@@ -97,16 +98,15 @@ void SlotList::showNotice(const char* text) {
 // A press of the left button (not one held since the list opened): on a
 // slot it moves the cursor there and chooses it; on the line below it leaves.
 void SlotList::readMouse() {
-    const bool down = (mouse_b & 1) != 0;
-    const bool pressed = down && !mouseWasDown_;
-    mouseWasDown_ = down;
-    if (!pressed || mouse_x < left || mouse_x > right) return;
-    if (mouse_y >= hintTop && mouse_y <= hintBottom) {
+    if (!input.mousePressed()) return;
+    const int mouseX = input.mouseX(), mouseY = input.mouseY();
+    if (mouseX < left || mouseX > right) return;
+    if (mouseY >= hintTop && mouseY <= hintBottom) {
         outcome_ = Outcome::Back;
         return;
     }
     for (int slot = 1; slot <= saveSlotCount; ++slot) {
-        if (mouse_y < slotTop(slot) || mouse_y > slotTop(slot) + slotHeight) continue;
+        if (mouseY < slotTop(slot) || mouseY > slotTop(slot) + slotHeight) continue;
         if (cursor_ != slot - 1) traceEvent("slot", slot);
         cursor_ = slot - 1;
         choose();

@@ -65,7 +65,6 @@ private:
     Outcome outcome_ = Outcome::Open;
     bool askingOverwrite_ = false;
     ActionPresses presses_;
-    bool mouseWasDown_ = true;
     std::string notice_;
     int noticeTick_ = 0;
 };

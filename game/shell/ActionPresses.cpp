@@ -2,16 +2,15 @@
 
 #include "game/shell/Input.h"
 
-void ActionPresses::poll(int tick) {
+void ActionPresses::poll() {
     for (int index = 0; index < actionCount; ++index) {
-        const bool held = input.held(static_cast<Action>(index));
-        if (!held) ignored[index] = false;
-        if (held && !down[index]) {
+        const Action action = static_cast<Action>(index);
+        if (input.pressed(action)) {
             waiting[index] = true;
-            downSince[index] = tick;
-            lastRepeat[index] = tick;
+            ignored[index] = false;
+        } else if (!input.held(action)) {
+            ignored[index] = false;
         }
-        down[index] = held;
     }
 }
 
@@ -22,13 +21,11 @@ bool ActionPresses::take(Action action) {
     return true;
 }
 
-bool ActionPresses::takeRepeating(Action action, int tick) {
+bool ActionPresses::has(Action action) const { return waiting[actionIndex(action)]; }
+
+bool ActionPresses::takeRepeating(Action action) {
     if (take(action)) return true;
-    const int index = actionIndex(action);
-    if (!down[index]) return false;
-    if (tick - downSince[index] < repeatDelay || tick - lastRepeat[index] < repeatInterval) return false;
-    lastRepeat[index] = tick;
-    return true;
+    return !ignored[actionIndex(action)] && input.repeating(action);
 }
 
 void ActionPresses::forget() {
@@ -38,12 +35,11 @@ void ActionPresses::forget() {
 void ActionPresses::ignoreHeld() {
     for (int index = 0; index < actionCount; ++index) {
         waiting[index] = false;
-        down[index] = input.held(static_cast<Action>(index));
-        ignored[index] = down[index];
+        ignored[index] = input.held(static_cast<Action>(index));
     }
 }
 
 bool ActionPresses::held(Action action) const {
     const int index = actionIndex(action);
-    return down[index] && !ignored[index];
+    return !ignored[index] && input.held(action);
 }

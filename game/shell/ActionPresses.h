@@ -2,35 +2,31 @@
 
 #include "game/shell/Action.h"
 
-// Turns the actions held into presses. A screen polls it once per tick; a
-// press is kept until the screen takes it, so a press made while the screen
-// waits out a delay still counts once, and an action held down counts once.
-// List cursors use the repeat: a held arrow moves again only after a delay,
-// then at a steady rate.
+// A screen's own hold on the presses the input received: a press is kept
+// until the screen takes it, so one made while the screen cannot act on it
+// yet (a box still opening, another choice being finished) still counts,
+// once. A screen polls it every tick it is shown and drops what it has not
+// taken when it starts anew.
 class ActionPresses {
 public:
-    static const int repeatDelay = 24;     // ticks held before the first repeat
-    static const int repeatInterval = 6;   // ticks between repeats after that
-
-    // Looks at the input; call once per tick before taking presses.
-    void poll(int tick);
+    // Notes this tick's presses; call once per tick before taking presses.
+    void poll();
     // True once per press of the action.
     bool take(Action action);
-    // A press, or an action held past the repeat delay, once per repeat interval.
-    bool takeRepeating(Action action, int tick);
-    // Drops the presses not taken yet (a new screen starts with none); actions
-    // still held must be let go before they count again.
+    // A press of the action is waiting to be taken.
+    bool has(Action action) const;
+    // A press, or a repeat of the held action (Input's repeat rule).
+    bool takeRepeating(Action action);
+    // Drops the presses not taken yet (a new screen starts with none).
     void forget();
-    // Drops the presses not taken yet and ignores every action held now until
-    // it is let go: keys meant for a box that has closed must not act on the next.
+    // Drops the presses not taken yet, and the actions held now neither
+    // repeat nor count as held until let go: keys meant for a box that has
+    // closed must not act on the next.
     void ignoreHeld();
     // The action is held, and was not held at the last ignoreHeld.
     bool held(Action action) const;
 
 private:
-    bool down[actionCount] = {};
     bool waiting[actionCount] = {};
-    int downSince[actionCount] = {};
-    int lastRepeat[actionCount] = {};
     bool ignored[actionCount] = {};
 };

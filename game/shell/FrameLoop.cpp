@@ -16,7 +16,6 @@
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
-#include "game/shell/Gamepad.h"
 #include "game/shell/Input.h"
 #include "game/shell/Music.h"
 #include "game/shell/PlayTime.h"
@@ -71,19 +70,16 @@ void drawBattle(BITMAP* bitmap) {
 
 // --- The tick, state by state ---------------------------------------------
 
-// M or Esc opens the in-game menu. The Esc that opened it, or that closed
-// it, acts again only once let go: the menu's Esc returns to the game, and a
-// held Esc must not flick between the two. A map tick that has just started a
-// battle, a talk or a teleport keeps its state.
+// A press of M or Esc opens the in-game menu. A held Esc is one press: the
+// menu's Esc returns to the game, and holding it must not flick between the
+// two. A map tick that has just started a battle, a talk or a teleport keeps
+// its state.
 void openMenuOnKey() {
     if (game.state != Walking || !game.gameMenu) return;
-    GameMenu& menu = *game.gameMenu;
-    menu.noteBackKeysReleased();
-    const bool escape = menu.backKey(Action::Cancel);
-    if (!input.held(Action::Menu) && !escape) return;
-    if (escape) menu.tookBackKey(Action::Cancel);
+    const bool menuKey = input.pressed(Action::Menu);
+    if (!input.pressed(Action::Cancel) && !menuKey) return;
     game.state = InMenu;
-    menu.rememberLeader();
+    game.gameMenu->rememberLeader();
 }
 
 void updateWalking() {
@@ -110,7 +106,7 @@ void updateRunningSequence() {
 // Without a game-over screen (no game loaded through the saved-game loader),
 // Enter still leaves the game over.
 void leaveGameOverOnEnter() {
-    if (!input.held(Action::Confirm)) return;
+    if (!input.pressed(Action::Confirm)) return;
     game.state = GameOverFade;
     game.fadeDirection = FadeOut;
 }
@@ -353,10 +349,10 @@ void runFrameLoop() {
             waitForTick();
             continue;
         }
-        readGamepad();
         while (pendingTicks > 0) {
             --pendingTicks;
             ++tickCounter;
+            input.beginTick();
             update();
         }
         ++framesThisSecond;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/Input.h"
+#include "game/shell/TickInput.h"
 
 // The first joystick, read into the input's pad state: its sticks and
 // direction pad stand for the four directions, its buttons for whatever the
@@ -14,4 +14,4 @@ void startGamepad();
 void noteRestingAxes();
 
 // Looks at the first joystick and writes what it holds into the pad state.
-void readGamepad(PadState& pad = input.pad);
+void readGamepad(PadState& pad);

@@ -1,51 +1,162 @@
 #include "game/shell/Input.h"
 
-#include <allegro.h>
+#include "game/shell/Gamepad.h"
+#include "game/shell/Ticks.h"
+#include "game/shell/WindowScale.h"
 
 Input input;
 
 namespace {
-
-bool padDirection(const PadState& pad, Action action) {
-    switch (action) {
-        case Action::Up: return pad.up;
-        case Action::Down: return pad.down;
-        case Action::Left: return pad.left;
-        case Action::Right: return pad.right;
-        default: return false;
-    }
-}
-
+TickInputReader reader = nullptr;
+TickInputObserver observer = nullptr;
 }  // namespace
 
-bool Input::held(Action action) const {
-    for (int slot = 0; slot < keysPerAction; ++slot) {
-        const int scancode = bindings.key(action, slot);
-        if (scancode > 0 && scancode < KEY_MAX && key[scancode]) return true;
-    }
-    const int button = bindings.button(action);
-    if (button >= 0 && button < gamepadButtonCount && pad.buttons[button]) return true;
-    return padDirection(pad, action);
+void setTickInputReader(TickInputReader newReader) { reader = newReader; }
+void setTickInputObserver(TickInputObserver newObserver) { observer = newObserver; }
+
+void readLiveInput(TickInput& tick) {
+    takeTickEvents(tick);
+    readGamepad(tick.pad);
+    // In an enlarged window the mouse is scaled back to the picture's pixels.
+    tick.mouseX = pictureMouseX();
+    tick.mouseY = pictureMouseY();
 }
 
-bool Input::heldAsShipped(Action action) const {
-    for (int slot = 0; slot < keysPerAction; ++slot) {
-        const int scancode = actionInfo(action).keys[slot];
-        if (scancode > 0 && scancode < KEY_MAX && key[scancode]) return true;
+void Input::beginTick() {
+    TickInput tick;
+    if (reader) reader(tick);
+    else readLiveInput(tick);
+    tick_ = tickCounter;
+    if (observer) observer(tickCounter, tick);
+    apply(tick);
+}
+
+void Input::sync() {
+    if (tick_ != tickCounter) beginTick();
+}
+
+void Input::press(Control& control, bool down) {
+    if (down && !control.down) {
+        control.pressedNow = true;
+        control.since = tickCounter;
     }
+    control.down = down;
+}
+
+void Input::apply(const TickInput& tick) {
+    tick_ = tickCounter;
+    for (Control& control : keys_) control.pressedNow = false;
+    for (Control& control : buttons_) control.pressedNow = false;
+    for (Control& control : mouse_) control.pressedNow = false;
+    left_.pressedNow = right_.pressedNow = up_.pressedNow = down_.pressedNow = false;
+    for (int i = 0; i < tick.eventCount; ++i) {
+        const InputEvent& event = tick.events[i];
+        // A press of a key already down is the keyboard's own repeat: the
+        // game repeats held keys by its own rule.
+        if (event.device == InputDevice::Key && event.code < KEY_MAX) press(keys_[event.code], event.down);
+        if (event.device == InputDevice::Mouse && event.code < mouseButtonCount) press(mouse_[event.code], event.down);
+    }
+    pad = tick.pad;
+    for (int b = 0; b < gamepadButtonCount; ++b) press(buttons_[b], pad.buttons[b]);
+    press(left_, pad.left);
+    press(right_, pad.right);
+    press(up_, pad.up);
+    press(down_, pad.down);
+    mouseX_ = tick.mouseX;
+    mouseY_ = tick.mouseY;
+}
+
+bool Input::isRepeating(const Control& control) const {
+    if (!control.down || control.pressedNow) return false;
+    const int held = tickCounter - control.since;
+    return held >= repeatDelay && (held - repeatDelay) % repeatInterval == 0;
+}
+
+Input::Control* Input::padDirection(Action action) {
+    switch (action) {
+        case Action::Up: return &up_;
+        case Action::Down: return &down_;
+        case Action::Left: return &left_;
+        case Action::Right: return &right_;
+        default: return nullptr;
+    }
+}
+
+template <typename Test>
+bool Input::anyControl(Action action, bool shipped, Test test) {
+    sync();
+    for (int slot = 0; slot < keysPerAction; ++slot) {
+        const int scancode = shipped ? actionInfo(action).keys[slot] : bindings.key(action, slot);
+        if (scancode > 0 && scancode < KEY_MAX && test(keys_[scancode])) return true;
+    }
+    if (shipped) return false;
+    const int button = bindings.button(action);
+    if (button >= 0 && button < gamepadButtonCount && test(buttons_[button])) return true;
+    const Control* direction = padDirection(action);
+    return direction && test(*direction);
+}
+
+bool Input::held(Action action) {
+    return anyControl(action, false, [this](const Control& c) { return isHeld(c); });
+}
+
+bool Input::pressed(Action action) {
+    return anyControl(action, false, [](const Control& c) { return c.pressedNow; });
+}
+
+bool Input::repeating(Action action) {
+    return anyControl(action, false, [this](const Control& c) { return isRepeating(c); });
+}
+
+bool Input::heldAsShipped(Action action) {
+    return anyControl(action, true, [this](const Control& c) { return isHeld(c); });
+}
+
+bool Input::pressedAsShipped(Action action) {
+    return anyControl(action, true, [](const Control& c) { return c.pressedNow; });
+}
+
+bool Input::repeatingAsShipped(Action action) {
+    return anyControl(action, true, [this](const Control& c) { return isRepeating(c); });
+}
+
+bool Input::anyKeyHeld() {
+    sync();
+    for (const Control& control : keys_)
+        if (isHeld(control)) return true;
     return false;
 }
 
-bool Input::anyKeyHeld() const { return firstKeyHeld() != 0; }
-
-int Input::firstKeyHeld() const {
+int Input::firstKeyPressed() {
+    sync();
     for (int scancode = 1; scancode < KEY_MAX; ++scancode)
-        if (key[scancode]) return scancode;
+        if (keys_[scancode].pressedNow) return scancode;
     return 0;
 }
 
-int Input::firstButtonHeld() const {
+int Input::firstButtonPressed() {
+    sync();
     for (int button = 0; button < gamepadButtonCount; ++button)
-        if (pad.buttons[button]) return button;
+        if (buttons_[button].pressedNow) return button;
     return noButton;
+}
+
+int Input::mouseX() {
+    sync();
+    return mouseX_;
+}
+
+int Input::mouseY() {
+    sync();
+    return mouseY_;
+}
+
+bool Input::mouseHeld() {
+    sync();
+    return isHeld(mouse_[0]);
+}
+
+bool Input::mousePressed() {
+    sync();
+    return mouse_[0].pressedNow;
 }

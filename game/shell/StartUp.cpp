@@ -18,6 +18,7 @@
 #include "game/shell/GameEnd.h"
 #include "game/shell/Gamepad.h"
 #include "game/shell/Input.h"
+#include "game/shell/InputEvents.h"
 #include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/QuitSignals.h"
@@ -117,6 +118,8 @@ void installInput() {
     if (install_keyboard() != 0)
         fail("ERROR:  Failed to install keyboard.  Terminating program.\n", true);
     if (install_mouse() < 0) fail("ERROR:  Failed to install mouse.  Terminating program.\n", true);
+    // Every press and release from here on reaches the game, however short.
+    startInputEvents();
     // A gamepad is welcome but not needed: without one the keys play alone.
     startGamepad();
 }

@@ -2,7 +2,7 @@
 
 #include "game/shell/Bitmaps.h"
 #include "game/shell/Colours.h"
-#include "game/shell/WindowScale.h"
+#include "game/shell/Input.h"
 
 namespace {
 int clampComponent(int value) { return value < 0 ? 0 : (value > 255 ? 255 : value); }
@@ -49,9 +49,8 @@ void TitleButton::paintBevel(BITMAP* bitmap, int fill, int top, int right, int b
 }
 
 void TitleButton::hitTest() {
-    // In an enlarged window the mouse is scaled back to the picture's pixels.
-    const int mouseX = pictureMouseX(), mouseY = pictureMouseY();
-    pressed = (mouse_b & 1) && x < mouseX && mouseX < x + width && y < mouseY && mouseY < y + height;
+    const int mouseX = input.mouseX(), mouseY = input.mouseY();
+    pressed = input.mouseHeld() && x < mouseX && mouseX < x + width && y < mouseY && mouseY < y + height;
 }
 
 void TitleButton::draw(BITMAP* bitmap) const {

@@ -109,7 +109,6 @@ void loadChosenSlot() {
     startGameFrom(saveSlotPath(slot), savedGameMessages);
     if (game.state != Walking) return;
     game.saveSlot = slot;
-    if (game.mapArea) game.mapArea->ignoreHeldEnter();
 }
 
 void carryOutChoice() {

@@ -83,10 +83,6 @@ public:
     // One logic tick of the map.
     void update();
     void draw(BITMAP* dest);
-    // The Enter that chose a saved game may still be down when its map
-    // appears (a slow machine runs the fade's ticks in one burst): it belongs
-    // to the slot list and searches only once let go and pressed again.
-    void ignoreHeldEnter() { enterTakenElsewhere = true; }
 
     void checkTeleports(int x, int y);
     // The leader at screen position (x, y) walked up into a wall: a door
@@ -108,7 +104,6 @@ private:
     // The closed door that answered last, until the leader moves (-1: none).
     int doorKnockedCol = -1, doorKnockedRow = -1;
     // Enter held since a screen other than the map took it.
-    bool enterTakenElsewhere = false;
     // While loading a saved game's area, failures are noted instead of ending the program.
     bool reportFailures = false;
     bool complete = true;

@@ -65,21 +65,14 @@ void MapArea::checkSavePoint(int x, int y) {
     game.state = SavePrompt;
 }
 
-// Only while walking: on the save prompt, the game-over screen or in an open
-// shop the Enter belongs to that screen, and a talk started under it would
-// take the game away from the screen that is waiting for the key. An Enter
-// that such a screen took (closing "Saved!", a talk's last page) searches
-// only once it has been let go and pressed again.
+// A press of Enter made while walking searches, once: on the save prompt, the
+// game-over screen or in an open shop the press belongs to that screen, and a
+// key still held from there searches only when pressed again.
 void MapArea::checkSearchKey(int x, int y) {
-    if (game.state != Walking) {
-        if (input.held(Action::Confirm)) enterTakenElsewhere = true;
-        return;
-    }
-    if (!input.held(Action::Confirm)) enterTakenElsewhere = false;
-    if (enterTakenElsewhere) return;
+    if (game.state != Walking) return;
     if (tickCounter == lastSearchTick) return;
     lastSearchTick = tickCounter;
-    if (input.held(Action::Confirm)) search(x, y);
+    if (input.pressed(Action::Confirm)) search(x, y);
 }
 
 void MapArea::search(int x, int y) {

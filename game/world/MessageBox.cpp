@@ -66,6 +66,8 @@ void MessageBox::openSized(int w, int h) {
     targetTop = top - h / 2;
     keyDelay = openingKeyDelay;
     keyTick = tickCounter;
+    // The press that opened the box (a talk, a chest) was the map's.
+    presses.forget();
 }
 
 void MessageBox::close() {
@@ -95,6 +97,9 @@ bool MessageBox::isShown() const { return (targetWidth > 0 || width > 0) && acti
 
 void MessageBox::update() {
     if (!isShown()) return;
+    presses.poll();
+    // A scene's locked box turns its pages itself: presses made under it are not the player's answer to it.
+    if (locked) presses.forget();
     if (targetWidth > 0 && !locked) checkKeys();
     if (ticksSince(animTick) > 1) {
         animTick = tickCounter;
@@ -115,7 +120,9 @@ void MessageBox::checkKeys() {
     if (ticksSince(keyTick) <= keyDelay) return;
     keyDelay = 0;
     keyTick = tickCounter;
-    if (!input.held(Action::Confirm) && !input.held(Action::Down)) return;
+    const bool confirm = presses.take(Action::Confirm);
+    const bool down = presses.take(Action::Down);
+    if (!confirm && !down) return;
     keyDelay = pageTurnKeyDelay;
     if (hasMore) {
         text = remainder;

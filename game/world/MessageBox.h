@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/shell/ActionPresses.h"
+
 // The game's text window: a translucent rectangle that grows out of a point,
 // shows a wrapped, paged text with an optional title, and shrinks back.
 class MessageBox {
@@ -26,6 +28,9 @@ public:
     bool hasMore = false;
     bool locked = false;
     bool active = true;
+    // Enter or Down pressed while the box opens or lays out a page is kept
+    // and turns the page once the box can show the next.
+    ActionPresses presses;
 
     MessageBox();
 

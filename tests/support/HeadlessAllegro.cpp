@@ -7,6 +7,7 @@
 #include "game/shell/HeadlessStart.h"
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
+#include "support/KeyArrayInput.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ Config testConfig;
 
 class HeadlessEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { ASSERT_EQ(0, startHeadless(testConfig)); }
+    void SetUp() override {
+        ASSERT_EQ(0, startHeadless(testConfig));
+        headless::useKeyArrayInput();
+    }
 };
 
 const ::testing::Environment* const environment =
@@ -27,7 +31,9 @@ int restartAllegro() { return startHeadless(testConfig); }
 
 void resetInput() {
     for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
+    mouse_b = 0;
     input = Input();
+    headless::resetKeyArrayInput();
     tickCounter = 0;
 }
 }  // namespace headless

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BattleFixture.h"
+#include "game/shell/Input.h"
 #include "game/data/Item.h"
 #include "game/data/ItemKind.h"
 #include "game/shell/Colours.h"
@@ -116,8 +117,8 @@ TEST_P(ItemCursor, MovesOncePerPressAndRepeatsWhenHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Holds, ItemCursor,
                          ::testing::Values(ListPress{1, 1}, ListPress{9, 1}, ListPress{20, 1},
-                                           ListPress{ActionPresses::repeatDelay + 1, 2},
-                                           ListPress{ActionPresses::repeatDelay + 1 + ActionPresses::repeatInterval, 3},
+                                           ListPress{Input::repeatDelay + 1, 2},
+                                           ListPress{Input::repeatDelay + 1 + Input::repeatInterval, 3},
                                            ListPress{200, 3}));  // stops at the last row
 
 TEST_F(BattleItems, QuitStepsBackOneLevelAtATime) {

@@ -230,7 +230,9 @@ TEST_P(TargetSelection, MovesToTheNearestMonsterOnThatSideByScreenX) {
     holdKey(c.key);
     tick();
     EXPECT_EQ(battle->monsters[c.expected], battle->target);
-    EXPECT_EQ(5, battle->inputDelay);
+    // A person's press lasts about 150 ms (9 ticks): still one step.
+    tick(9);
+    EXPECT_EQ(battle->monsters[c.expected], battle->target);
 }
 
 INSTANTIATE_TEST_SUITE_P(

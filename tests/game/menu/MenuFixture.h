@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/menu/GameMenu.h"
+#include "game/shell/InputEvents.h"
 #include "game/party/PartyFixtures.h"
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
@@ -73,13 +74,11 @@ protected:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) tick();
     }
-    // Runs ticks until the menu reads keys on the next one, then holds the key
-    // for exactly that tick.
+    // A tap shorter than a tick, received before the next tick.
     void press(int k) {
-        while (std::abs(tickCounter + 1 - menu->lastInputTick) <= menu->inputDelay) tick();
-        key[k] = 1;
+        receiveKeyEvent(k);
+        receiveKeyEvent(k | 0x80);
         tick();
-        key[k] = 0;
     }
 
     void redraw() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "MenuFixture.h"
+#include "game/shell/Input.h"
 #include "game/shell/Config.h"
 #include "game/world/MessageBox.h"
 
@@ -130,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Holds, MenuCursor,
                          // keys are read every sixth tick: 6 held ticks past the
                          // delay hold one read, 18 hold three
                          ::testing::Values(HeldArrow{1, 1}, HeldArrow{9, 1}, HeldArrow{20, 1},
-                                           HeldArrow{ActionPresses::repeatDelay + 6, 2},
-                                           HeldArrow{ActionPresses::repeatDelay + 18, 4}, HeldArrow{300, 5}));
+                                           HeldArrow{Input::repeatDelay + 6, 2},
+                                           HeldArrow{Input::repeatDelay + 18, 4}, HeldArrow{300, 5}));
 
 TEST_F(MenuKeys, AHerbAtFullHealthIsRefusedWithANotice) {
     Item* herb = item(1, Consumable, "Herb");
@@ -162,7 +163,6 @@ TEST_F(MenuKeys, QuickSlotKeyChoosesAUserForTheTabItem) {
     EXPECT_EQ(ChooseUser, menu->mode);
     EXPECT_EQ(MainMenu, menu->returnMode);
     EXPECT_EQ(herb, menu->selectedItem);
-    EXPECT_EQ(15, menu->inputDelay);
     press(KEY_RIGHT);
     EXPECT_EQ(melchior, menu->shownCharacter);
     EXPECT_EQ(ChooseUser, menu->mode);
@@ -205,7 +205,6 @@ TEST_F(MenuKeys, LeftAndRightStayInsideTheMemberList) {
     EXPECT_EQ(caspar, menu->shownCharacter);
     press(KEY_RIGHT);
     EXPECT_EQ(melchior, menu->shownCharacter);
-    EXPECT_EQ(15, menu->inputDelay);
     press(KEY_RIGHT);
     EXPECT_EQ(balthasar, menu->shownCharacter);
     EXPECT_TRUE(menu->canGoLeft);
@@ -238,7 +237,6 @@ TEST_F(MenuKeys, LevelKeyRaisesTheShownMemberOnlyWithDebugKeys) {
     config.debugKeys = true;
     press(KEY_L);
     EXPECT_EQ(2, caspar->level());
-    EXPECT_EQ(10, menu->inputDelay);
     game.config = nullptr;
 }
 
@@ -443,19 +441,20 @@ TEST_F(MenuKeys, AnEmptyEquipListSaysWhereGearComesFrom) {
     EXPECT_EQ("A plain blade.", menu->infoBox->text);
 }
 
-TEST_F(MenuKeys, NothingIsReadDuringASequenceOrBeforeTheDelayHasPassed) {
+// A press made while a scene runs under the menu is the scene's: held on
+// into the menu it does nothing; a new press acts.
+TEST_F(MenuKeys, APressMadeDuringASequenceIsNotTheMenus) {
     game.state = RunningSequence;
     key[KEY_I] = 1;
     ticks(3);
     EXPECT_EQ(MainMenu, menu->mode);
     game.state = InMenu;
-    menu->inputDelay = 10;
-    menu->lastInputTick = tickCounter;
     ticks(10);
     EXPECT_EQ(MainMenu, menu->mode);
-    tick();
-    EXPECT_EQ(ItemList, menu->mode);
     key[KEY_I] = 0;
+    tick();
+    press(KEY_I);
+    EXPECT_EQ(ItemList, menu->mode);
 }
 
 // The menu runs under the save point's question, whose Enter it sees; once

@@ -114,7 +114,6 @@ TEST_F(SavePromptTest, YesOpensTheSlotListAndAnEmptySlotIsWrittenAtOnce) {
     press(KEY_ENTER);
     EXPECT_EQ(Walking, game.state);
     EXPECT_EQ(SavePromptScreen::Step::Asking, prompt->step()) << "ready for the next visit";
-    EXPECT_EQ(10, game.gameMenu->inputDelay);
 }
 
 // The Y that opened the list, still held, does not answer "Overwrite?"; the

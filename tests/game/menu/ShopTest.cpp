@@ -40,7 +40,6 @@ TEST_F(Shop, BuyingWithExactlyEnoughGoldLeavesNothingAndASecondEnterDoesNothing)
     press(KEY_ENTER);
     EXPECT_EQ(0, party.gold);
     EXPECT_EQ(1, party.count(herb));
-    EXPECT_EQ(15, menu->inputDelay);
     press(KEY_ENTER);
     EXPECT_EQ(0, party.gold);
     EXPECT_EQ(1, party.count(herb));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/shell/Gamepad.h"
+#include "game/shell/Input.h"
+#include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
 
 namespace {
@@ -31,6 +33,12 @@ struct PadInput {
     int direction;  // -1 or +1
 };
 
+// The game reads the pad once a tick.
+void nextTick() {
+    ++tickCounter;
+    input.beginTick();
+}
+
 void move(const PadInput& input) {
     static const int stickOf[] = {0, 0, 1, 1, 2}, axisOf[] = {0, 1, 0, 1, 0};
     JOYSTICK_AXIS_INFO& axis = joy[0].stick[stickOf[input.axis]].axis[axisOf[input.axis]];
@@ -51,7 +59,7 @@ protected:
         headless::resetInput();
         restingPad();
         noteRestingAxes();
-        readGamepad();
+        nextTick();
     }
     void TearDown() override {
         num_joysticks = 0;
@@ -73,11 +81,11 @@ TEST_P(GamepadMapping, HoldsTheActionsItStandsFor) {
     const MappingCase& c = GetParam();
     for (const PadInput& move : c.moves) ::move(move);
     for (int b : c.buttons) joy[0].button[b].b = 1;
-    readGamepad();
+    nextTick();
     EXPECT_EQ(c.actions, heldActions());
     // Let go: every action goes up again.
     restingPad();
-    readGamepad();
+    nextTick();
     EXPECT_EQ(std::vector<Action>(), heldActions());
 }
 
@@ -106,11 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GamepadTest, TheKeyboardAndThePadHoldAnActionTogether) {
     key[KEY_ENTER] = 1;
     joy[0].button[0].b = 1;
-    readGamepad();
+    nextTick();
     joy[0].button[0].b = 0;
-    readGamepad();
+    nextTick();
     EXPECT_TRUE(input.held(Action::Confirm)) << "the keyboard's Enter is still down";
     key[KEY_ENTER] = 0;
+    nextTick();
     EXPECT_FALSE(input.held(Action::Confirm));
 }
 
@@ -119,17 +128,17 @@ TEST_F(GamepadTest, AButtonGivenAnotherActionLeavesItsOldOne) {
     ASSERT_TRUE(input.bindings.setButton(Action::Taunt, noButton));
     ASSERT_TRUE(input.bindings.setButton(Action::Item, 5));
     joy[0].button[5].b = 1;
-    readGamepad();
+    nextTick();
     EXPECT_EQ(std::vector<Action>{Action::Item}, heldActions());
 }
 
 TEST_F(GamepadTest, AnAxisAwayFromTheMiddleAtTheStartNeverMoves) {
     move({StickY, 1});  // held down while the game starts
     noteRestingAxes();
-    readGamepad();
+    nextTick();
     EXPECT_FALSE(input.held(Action::Down));
     move({StickX, -1});
-    readGamepad();
+    nextTick();
     EXPECT_TRUE(input.held(Action::Left)) << "the other axis still moves";
 }
 
@@ -139,7 +148,7 @@ TEST(GamepadAbsent, WithoutAJoystickTheActionsAreTheKeyboards) {
     joy[0].button[0].b = 1;  // stale state of no joystick
     key[KEY_UP] = 1;
     noteRestingAxes();
-    readGamepad();
+    nextTick();
     EXPECT_TRUE(input.held(Action::Up));
     EXPECT_FALSE(input.held(Action::Confirm));
     joy[0].button[0].b = 0;

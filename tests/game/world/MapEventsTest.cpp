@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/menu/GameMenu.h"
+#include "game/shell/Input.h"
 #include "game/menu/GameOverScreen.h"
 #include "game/menu/SavePromptScreen.h"
 #include "game/shell/FrameLoop.h"
@@ -134,8 +135,10 @@ TEST_F(SearchTest, EnterDiagonallyNextToAPersonTalks) {
 TEST_F(SearchTest, AnEnterHeldFromTheSlotListSearchesOnlyWhenPressedAgain) {
     MapArea& area = withElder();
     area.placeLeader(9, 9);
-    area.ignoreHeldEnter();
+    // Pressed in a tick the slot list had, before the map's first.
     key[KEY_ENTER] = 1;
+    ++tickCounter;
+    input.beginTick();
     for (int i = 0; i < 5; ++i) tick();
     EXPECT_EQ(Walking, game.state);
     EXPECT_TRUE(game.messageBox->isClosed());
