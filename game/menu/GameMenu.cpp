@@ -52,6 +52,8 @@ Item* GameMenu::entryAtCursor() const { return hasEntryAtCursor() ? listItems[cu
 // panel moves the shown member's sprite.
 void GameMenu::returnToMap() {
     game.state = Walking;
+    // Keys pressed with the one that left were meant for the menu.
+    presses.forget();
     if (party && party->leader) {
         party->leader->sprite.x = leaderMapX;
         party->leader->sprite.y = leaderMapY;

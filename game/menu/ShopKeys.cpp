@@ -110,7 +110,12 @@ void ShopScreen::answerGearOffer() {
         menu_.notice = std::string(offeredTo_->stats->name) + " wears the " + offeredGear_->name() + " now.";
     } else {
         const bool leaveKey = takeLeaveKey();
-        if (!menu_.presses.take(Action::No) && !leaveKey) return;
+        if (!menu_.presses.take(Action::No) && !leaveKey) {
+            // The question takes only its answers: Enter buys nothing more
+            // and the cursor stays until it is answered.
+            menu_.presses.forget();
+            return;
+        }
         menu_.notice = std::string("The ") + offeredGear_->name() + " goes in the bag.";
     }
     offeredGear_ = nullptr;

@@ -1,8 +1,13 @@
 #include "game/shell/ActionPresses.h"
 
 #include "game/shell/Input.h"
+#include "game/shell/Ticks.h"
 
 void ActionPresses::poll() {
+    // A screen that was not shown in the last tick starts anew: what was
+    // pressed before it came back was another screen's.
+    if (lastPoll != tickCounter - 1 && lastPoll != tickCounter) forget();
+    lastPoll = tickCounter;
     for (int index = 0; index < actionCount; ++index) {
         const Action action = static_cast<Action>(index);
         if (input.pressed(action)) {

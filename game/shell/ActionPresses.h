@@ -5,7 +5,8 @@
 // A screen's own hold on the presses the input received: a press is kept
 // until the screen takes it, so one made while the screen cannot act on it
 // yet (a box still opening, another choice being finished) still counts,
-// once. A screen polls it every tick it is shown and drops what it has not
+// once. A screen polls it every tick it is shown; one that was not shown in
+// the last tick starts with no presses, and a screen drops what it has not
 // taken when it starts anew.
 class ActionPresses {
 public:
@@ -29,4 +30,5 @@ public:
 private:
     bool waiting[actionCount] = {};
     bool ignored[actionCount] = {};
+    int lastPoll = -1;
 };

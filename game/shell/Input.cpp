@@ -23,6 +23,8 @@ void readLiveInput(TickInput& tick) {
 }
 
 void Input::beginTick() {
+    // Once a tick: a second start would take the tick's presses away.
+    if (tick_ == tickCounter) return;
     TickInput tick;
     if (reader) reader(tick);
     else readLiveInput(tick);

@@ -10,9 +10,11 @@
 #include "game/shell/FrameLoop.h"
 #include "game/shell/Game.h"
 #include "game/shell/HeadlessStart.h"
+#include "game/shell/Input.h"
 #include "game/shell/StartUp.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
+#include "support/KeyArrayInput.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +31,8 @@ bool frameMatters() { return game.state == Dialogue || game.state == RunningSequ
 
 Session::Session(const std::string& gameDir) {
     if (startHeadless(config_) != 0) throw std::runtime_error("cannot start Allegro");
+    // The pilot says what it holds through the key array; the game receives it as events.
+    headless::useKeyArrayInput();
     config_.musicVolume = 255;
     buffer = create_bitmap(config_.screenWidth, config_.screenHeight);
     screenStandIn_ = create_bitmap(config_.screenWidth, config_.screenHeight);
@@ -85,6 +89,7 @@ void Session::endRun() {
 
 void Session::tick() {
     ++tickCounter;
+    input.beginTick();
     ++ticks_;
     update();
     if (!frameMatters() && ticks_ % everyFewTicks != 0) return;

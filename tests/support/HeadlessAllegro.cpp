@@ -36,4 +36,9 @@ void resetInput() {
     headless::resetKeyArrayInput();
     tickCounter = 0;
 }
+
+void nextTick() {
+    ++tickCounter;
+    input.beginTick();
+}
 }  // namespace headless

@@ -14,4 +14,7 @@ int restartAllegro();
 // bindings, resets the tick counter and the Game context's
 // simple fields; call from a fixture's SetUp when a test depends on them.
 void resetInput();
+// One tick, begun as the frame loop begins it: the tick counter moves on and
+// the input takes what arrived since the last tick.
+void nextTick();
 }  // namespace headless

@@ -90,7 +90,7 @@ protected:
     Character& leader() { return *game.party->leader; }
 
     void tick() {
-        ++tickCounter;
+        headless::nextTick();
         game.mapArea->update();
     }
 };

@@ -9,11 +9,13 @@
 #include "game/party/Character.h"
 #include "game/party/Party.h"
 #include "game/data/StatBlock.h"
+#include "game/shell/InputEvents.h"
 
 namespace {
 
-void releaseAll() {
-    for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
+void tap(int scancode) {
+    receiveKeyEvent(scancode);
+    receiveKeyEvent(scancode | 0x80);
 }
 
 bool levelUpsOwed(const Party& party) {
@@ -33,19 +35,15 @@ double healthShare(const Character* member) {
 // Waits the reaction time when a command box opens, then presses the keys of
 // one command one after another.
 void PersonAtBattle::pressKeys(const Battle& battle, Party& party, int now) {
-    releaseAll();
     if (heldKey >= 0) {
-        if (now < releaseTick) {
-            key[heldKey] = 1;
-            return;
-        }
+        if (now < releaseTick) return;
+        receiveKeyEvent(heldKey | 0x80);
         heldKey = -1;
         nextKeyTick = now + style.stepTicks;
     }
-    // The reward box closes on an Enter pressed after the victory, so an
-    // Enter still held from the last blow is let go first.
+    // The reward box closes on an Enter pressed after the victory.
     if (battle.phase == Victory) {
-        if (!levelUpsOwed(party) && now % 2 == 0) key[KEY_ENTER] = 1;
+        if (!levelUpsOwed(party) && now % 2 == 0) tap(KEY_ENTER);
         return;
     }
     const Character* member = battle.activeMember;
@@ -66,7 +64,12 @@ void PersonAtBattle::pressKeys(const Battle& battle, Party& party, int now) {
     if (code < 0) return;
     heldKey = code;
     releaseTick = now + style.holdTicks;
-    key[code] = 1;
+    receiveKeyEvent(code);
+}
+
+void PersonAtBattle::letGo() {
+    if (heldKey >= 0) receiveKeyEvent(heldKey | 0x80);
+    heldKey = -1;
 }
 
 // The herb that best fills the gap: the smallest that fills it, else the largest.

@@ -20,12 +20,15 @@ struct PlayerStyle {
 // given a healing item when the party has one (the most hurt member first), a
 // hurt member without items defends, everyone else attacks the first monster.
 // The reward box is closed once every level-up owed has been taken. Called
-// once before each battle tick, it sets the keys of Allegro's key array.
+// once before each battle tick, it presses and lets go keys as the game
+// receives them from the keyboard.
 class PersonAtBattle {
 public:
     explicit PersonAtBattle(const PlayerStyle& style) : style(style) {}
 
     void pressKeys(const Battle& battle, Party& party, int now);
+    // Lets go the key still held (the battle is over).
+    void letGo();
 
 private:
     enum class Goal { Attack, Heal, Defend };

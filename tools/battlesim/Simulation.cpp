@@ -12,13 +12,10 @@
 #include "game/party/Party.h"
 #include "game/data/StatBlock.h"
 #include "game/shell/Game.h"
+#include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 
 namespace {
-
-void releaseAll() {
-    for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
-}
 
 int sumLevels(const Party& party) {
     int sum = 0;
@@ -47,6 +44,7 @@ BattleOutcome runBattle(const MonsterGroup& group, int maxTicks, const PlayerSty
     while (outcome.ticks < maxTicks) {
         player.pressKeys(*battle, *party, tickCounter + 1);
         tickCounter += 1;
+        input.beginTick();
         outcome.ticks += 1;
         battle->update();
         for (size_t i = 0; i < party->members.size(); ++i) {
@@ -63,7 +61,7 @@ BattleOutcome runBattle(const MonsterGroup& group, int maxTicks, const PlayerSty
             break;
         }
     }
-    releaseAll();
+    player.letGo();
     game.battle.reset();
     outcome.levelsGained = sumLevels(*party) - levelsBefore;
     outcome.itemsUsed = itemsBefore - carriedItems(*party);

@@ -1,3 +1,4 @@
+#include "support/HeadlessAllegro.h"
 #include "BattleFixture.h"
 #include "game/battle/BattleStart.h"
 #include "game/shell/Colours.h"
@@ -28,7 +29,7 @@ protected:
     }
     void frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            ++tickCounter;
+            headless::nextTick();
             update();
             drawFrame();
         }
@@ -37,7 +38,7 @@ protected:
     // pictures must turn in the tick that finds the picture dark.
     void ticksWhile(int state) {
         for (int i = 0; i < 300 && game.state == state; ++i) {
-            ++tickCounter;
+            headless::nextTick();
             update();
             if (game.state == state) {
                 ASSERT_GT(game.fadeAlpha, 0) << "a dark picture waits for nothing";
@@ -103,7 +104,7 @@ TEST_F(BattleFrameLoop, TheBattleComesAndGoesInTheTicksThatFindThePictureDark) {
     EXPECT_EQ(colour::white, getpixel(buffer, 230, 400));
 
     battle->finished = true;
-    ++tickCounter;
+    headless::nextTick();
     update();
     ASSERT_EQ(BattleOutro, game.state);
     ticksWhile(BattleOutro);
@@ -165,7 +166,7 @@ TEST_F(BattleFrameLoop, FightBannerIsNotDrawnOverTheTutorial) {
     game.areaTitle->init(250, 300, "  Fight it out!  ", colour::white, colour::yellow, 0);
     game.areaTitleTick = tickCounter;
     for (int i = 0; i < 60; ++i) {
-        ++tickCounter;
+        headless::nextTick();
         game.areaTitle->update();
     }
     auto bannerPixels = [&]() {

@@ -134,7 +134,8 @@ TEST_F(BattleFixture, HeldAChoosesAttackAndANewPressStrikes) {
     EXPECT_NE("", popUpText(battle->monsters[0]->effects, 1)) << "the monster was struck";
 }
 
-TEST_F(BattleFixture, DoubleTapOfAStrikesOnceTheTargetDelayIsOver) {
+// A second press of A strikes the target chosen, at once: no delay swallows it.
+TEST_F(BattleFixture, ASecondPressOfAStrikesTheChosenTarget) {
     Character* member = addMember("Caspar", 50, 50);
     addType(1, 1000);
     startBattle({1});
@@ -148,9 +149,8 @@ TEST_F(BattleFixture, DoubleTapOfAStrikesOnceTheTargetDelayIsOver) {
     holdKey(KEY_A);
     tick();
     releaseKeys();
-    EXPECT_EQ(Target, battle->phase) << "the target list waits out its delay first";
-    tick(10);
     EXPECT_EQ(Command, battle->phase);
+    EXPECT_EQ(nullptr, battle->activeMember);
     EXPECT_EQ(0.0f, member->stats->timeBar);
 }
 

@@ -1,3 +1,4 @@
+#include "support/HeadlessAllegro.h"
 #include "MenuFixture.h"
 #include "game/menu/GameOverScreen.h"
 
@@ -14,7 +15,7 @@ protected:
     }
     // One tick of the frame loop, which updates the screen only while it shows.
     void tick() {
-        ++tickCounter;
+        headless::nextTick();
         if (game.state == GameOver) over.update();
     }
     void ticks(int n) {
@@ -46,8 +47,8 @@ TEST_F(GameOverScreenTest, EnterFadesOutToTheTitleMenu) {
 // game-over screen: it must be let go and pressed again.
 TEST_F(GameOverScreenTest, TakesOnlyAFreshEnter) {
     game.state = InBattle;
-    tick();
     key[KEY_ENTER] = 1;
+    tick();
     game.state = GameOver;
     ticks(60);
     EXPECT_EQ(GameOver, game.state);

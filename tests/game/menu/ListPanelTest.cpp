@@ -211,16 +211,16 @@ TEST_F(ListPanel, SavePromptAndGameOverDrawNothingHere) {
 TEST(ListCursorStep, MovesOneEntryAndStaysInsideTheList) {
     headless::resetInput();
     int cursor = 0;
-    key[KEY_UP] = 1;
-    stepListCursor(cursor, 3);
+    const auto tap = [&cursor](int scancode) {
+        receiveKeyEvent(scancode);
+        receiveKeyEvent(scancode | 0x80);
+        headless::nextTick();
+        stepListCursor(cursor, 3);
+    };
+    tap(KEY_UP);
     EXPECT_EQ(0, cursor);
-    key[KEY_UP] = 0;
-    key[KEY_DOWN] = 1;
-    stepListCursor(cursor, 3);
-    stepListCursor(cursor, 3);
-    stepListCursor(cursor, 3);
+    for (int i = 0; i < 3; ++i) tap(KEY_DOWN);
     EXPECT_EQ(2, cursor);
-    key[KEY_DOWN] = 0;
     cursor = 7;
     stepListCursor(cursor, 3);
     EXPECT_EQ(2, cursor) << "a cursor beyond a shortened list comes back to its last entry";

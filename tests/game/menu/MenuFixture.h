@@ -68,7 +68,7 @@ protected:
     }
 
     void tick() {
-        ++tickCounter;
+        headless::nextTick();
         menu->update();
     }
     void ticks(int n) {

@@ -1,3 +1,4 @@
+#include "support/HeadlessAllegro.h"
 #include "MenuFixture.h"
 #include "game/menu/GameOverScreen.h"
 #include "game/shell/FrameLoop.h"
@@ -29,7 +30,7 @@ protected:
         MenuFixture::TearDown();
     }
     void loopTick() {
-        ++tickCounter;
+        headless::nextTick();
         update();
     }
 };

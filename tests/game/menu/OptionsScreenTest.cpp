@@ -69,7 +69,7 @@ protected:
     void TearDown() override { headless::resetInput(); }
 
     void tick() {
-        ++tickCounter;
+        headless::nextTick();
         options->update(tickCounter);
     }
     // The key held for one tick, then let go for one.
@@ -274,29 +274,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ConflictCase{"a key without a name", Action::Up, KEY_PRTSCR,
                                    "That key has no name config.ini knows: choose another."}));
 
+// A gamepad with eight buttons, one of them held (the game reads it once a tick).
+void holdButton(int button, bool down) {
+    num_joysticks = 1;
+    joy[0].num_buttons = 8;
+    joy[0].button[button].b = down;
+}
+
 TEST_F(KeyListTest, AGamepadButtonIsTakenOrRefusedByName) {
     chooseAction(Action::Defend);
     press(KEY_ENTER);
-    input.pad.buttons[2] = true;  // Attack's
+    holdButton(2, true);  // Attack's
     tick();
-    input.pad.buttons[2] = false;
+    holdButton(2, false);
     tick();
     EXPECT_EQ("Button 3 is taken by Attack.", options->note());
     EXPECT_EQ(4, live.button(Action::Defend));
     press(KEY_ENTER);
-    input.pad.buttons[0] = true;  // Confirm's, which is not a battle command's: still taken in battle
+    holdButton(0, true);  // Confirm's, which is not a battle command's: still taken in battle
     tick();
-    input.pad.buttons[0] = false;
+    holdButton(0, false);
     tick();
     EXPECT_EQ(NoteKind::Refused, options->noteKind());
     chooseAction(Action::Lead);
     press(KEY_ENTER);
-    input.pad.buttons[4] = true;  // Defend's, a battle button: free in the menu
+    holdButton(4, true);  // Defend's, a battle button: free in the menu
     tick();
-    input.pad.buttons[4] = false;
+    holdButton(4, false);
     tick();
     EXPECT_EQ(4, live.button(Action::Lead));
     EXPECT_EQ(4, reread().keys.button(Action::Lead));
+    num_joysticks = 0;
+    joy[0] = JOYSTICK_INFO();
 }
 
 TEST_F(KeyListTest, EscKeepsTheBindingAndOnlyEscLeaves) {
@@ -401,7 +410,10 @@ TEST_F(MenuOptions, OOpensTheOptionsAndEscReturnsToTheMenu) {
     press(KEY_O);
     EXPECT_EQ(Options, game.state);
     key[KEY_ESC] = 1;
-    for (int i = 0; i < 3 && game.state == Options; ++i) updateOptions();
+    for (int i = 0; i < 3 && game.state == Options; ++i) {
+        headless::nextTick();
+        updateOptions();
+    }
     EXPECT_EQ(InMenu, game.state);
     for (int i = 0; i < 10; ++i) tick();
     EXPECT_EQ(InMenu, game.state) << "the held Esc that left the options does not close the menu";

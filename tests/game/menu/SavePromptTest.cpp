@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/HeadlessAllegro.h"
 #include "game/data/SaveSlots.h"
 #include "game/menu/GameMenu.h"
 #include "game/menu/SavePromptScreen.h"
@@ -61,10 +62,10 @@ protected:
     }
     // One tick with nothing held, then one with the key held, then it is let go.
     void press(int k) {
-        ++tickCounter;
+        headless::nextTick();
         prompt->update();
         key[k] = 1;
-        ++tickCounter;
+        headless::nextTick();
         prompt->update();
         key[k] = 0;
     }
@@ -122,7 +123,7 @@ TEST_F(SavePromptTest, KeysHeldFromTheLastScreenDoNotActOnTheNext) {
     ASSERT_TRUE(saveGame(saveSlotPath(1)));
     const auto hold = [this](int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            ++tickCounter;
+            headless::nextTick();
             prompt->update();
         }
     };

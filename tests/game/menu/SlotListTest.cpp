@@ -2,6 +2,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/HeadlessAllegro.h"
 #include "game/data/SaveSlots.h"
 #include "game/menu/SlotList.h"
 #include "game/shell/Colours.h"
@@ -33,20 +34,20 @@ protected:
     }
     // A tick with nothing held, a tick with the key held; then it is let go.
     static void press(SlotList& list, int k) {
-        ++tickCounter;
+        headless::nextTick();
         list.update();
         key[k] = 1;
-        ++tickCounter;
+        headless::nextTick();
         list.update();
         key[k] = 0;
     }
     static void click(SlotList& list, int x, int y) {
         mouse_x = x;
         mouse_y = y;
-        ++tickCounter;
+        headless::nextTick();
         list.update();
         mouse_b = 1;
-        ++tickCounter;
+        headless::nextTick();
         list.update();
         mouse_b = 0;
     }
@@ -144,7 +145,7 @@ TEST_F(SlotListTest, AKeyHeldWhenItOpensActsOnlyOnceLetGo) {
     key[KEY_ENTER] = 1;
     SlotList list(SlotList::Purpose::Load, 1);
     for (int i = 0; i < 5; ++i) {
-        ++tickCounter;
+        headless::nextTick();
         list.update();
     }
     EXPECT_EQ(SlotList::Outcome::Open, list.outcome());
@@ -162,7 +163,7 @@ TEST_F(SlotListTest, TheMouseChoosesOrLeavesWhenLoading) {
     mouse_x = middle;
     mouse_y = SlotList::slotTop(1) + 10;
     for (int i = 0; i < 3; ++i) {
-        ++tickCounter;
+        headless::nextTick();
         held.update();
     }
     EXPECT_EQ(SlotList::Outcome::Open, held.outcome());

@@ -13,7 +13,7 @@ protected:
     void SetUp() override { headless::resetInput(); }
     void tickTo(int tick) {
         while (tickCounter < tick) {
-            ++tickCounter;
+            headless::nextTick();
             popUps.update();
         }
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "support/HeadlessAllegro.h"
 #include "game/menu/GameMenu.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/Config.h"
@@ -66,7 +67,7 @@ protected:
 
     // The title menu's pictures are not loaded here: its frames are not drawn.
     void frame() {
-        ++tickCounter;
+        headless::nextTick();
         update();
         if (game.state != TitleMenu) drawFrame();
     }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/HeadlessAllegro.h"
 #include "game/battle/Battle.h"
 #include "game/data/Item.h"
 #include "game/party/Party.h"
@@ -70,7 +71,7 @@ protected:
     // Runs the sequence alone for the given number of ticks.
     void run(Sequence& sequence, int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            ++tickCounter;
+            headless::nextTick();
             sequence.update();
         }
     }
@@ -81,7 +82,7 @@ protected:
     void closeBox() {
         game.messageBox->close();
         for (int i = 0; i < 60 && !game.messageBox->isClosed(); ++i) {
-            ++tickCounter;
+            headless::nextTick();
             game.messageBox->update();
         }
         ASSERT_TRUE(game.messageBox->isClosed());

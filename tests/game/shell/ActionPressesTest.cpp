@@ -19,8 +19,7 @@ protected:
 
     void tick(const char* events = "") {
         for (const char* e = events; *e; ++e) receiveKeyEvent(*e == 'd' ? KEY_ENTER : (KEY_ENTER | 0x80));
-        ++tickCounter;
-        input.beginTick();
+        headless::nextTick();
         presses.poll();
     }
 

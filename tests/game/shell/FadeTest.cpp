@@ -27,7 +27,7 @@ TEST_P(FadeStepTest, StepsFiveEverySecondTick) {
     game.fadeDirection = c.direction;
     game.fadeAlpha = c.alpha;
     for (int i = 0; i < c.ticks; ++i) {
-        ++tickCounter;
+        headless::nextTick();
         stepFade();
     }
     EXPECT_EQ(c.expectedAlpha, game.fadeAlpha);

@@ -21,7 +21,7 @@ protected:
     // Runs the text for the given number of ticks, one update per tick.
     void run(FloatingText& text, int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            ++tickCounter;
+            headless::nextTick();
             text.update();
         }
     }

@@ -35,8 +35,7 @@ struct PadInput {
 
 // The game reads the pad once a tick.
 void nextTick() {
-    ++tickCounter;
-    input.beginTick();
+    headless::nextTick();
 }
 
 void move(const PadInput& input) {

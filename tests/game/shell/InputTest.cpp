@@ -46,8 +46,7 @@ TEST_P(EnterTimeline, CountsEveryPressOnceAndRepeatsAfterAMeantHold) {
             if (e == 'd') receiveKeyEvent(KEY_ENTER);
             if (e == 'u') receiveKeyEvent(KEY_ENTER | 0x80);
         }
-        ++tickCounter;
-        input.beginTick();
+        headless::nextTick();
         pressed += input.pressed(Action::Confirm);
         repeating += input.repeating(Action::Confirm);
         held += input.held(Action::Confirm);
@@ -78,8 +77,7 @@ TEST(Input, AnActionAnswersEachOfItsKeysAndThePad) {
     headless::resetInput();
     ASSERT_TRUE(input.bindings.setKey(Action::Back, KEY_R));
     receiveKeyEvent(KEY_R);
-    ++tickCounter;
-    input.beginTick();
+    headless::nextTick();
     EXPECT_TRUE(input.pressed(Action::Back));
     EXPECT_FALSE(input.pressed(Action::Confirm));
     // The pad's button for Confirm, held over two ticks: pressed once.
@@ -101,8 +99,7 @@ TEST(Input, OnlyTheShippedKeysAnswerAsShipped) {
     headless::resetInput();
     ASSERT_TRUE(input.bindings.setKey(Action::Up, KEY_W));
     receiveKeyEvent(KEY_UP);
-    ++tickCounter;
-    input.beginTick();
+    headless::nextTick();
     EXPECT_FALSE(input.pressed(Action::Up)) << "Up is W's now";
     EXPECT_TRUE(input.pressedAsShipped(Action::Up));
     EXPECT_EQ(KEY_UP, input.firstKeyPressed());
@@ -113,12 +110,10 @@ TEST(Input, AMouseClickShorterThanATickCounts) {
     headless::resetInput();
     receiveMouseFlags(MOUSE_FLAG_LEFT_DOWN);
     receiveMouseFlags(MOUSE_FLAG_LEFT_UP);
-    ++tickCounter;
-    input.beginTick();
+    headless::nextTick();
     EXPECT_TRUE(input.mousePressed());
     EXPECT_TRUE(input.mouseHeld());
-    ++tickCounter;
-    input.beginTick();
+    headless::nextTick();
     EXPECT_FALSE(input.mousePressed());
     EXPECT_FALSE(input.mouseHeld());
     headless::resetInput();
@@ -133,11 +128,11 @@ TEST(Input, AFullRingLosesTheNewestEventsOnly) {
     EXPECT_GT(lostInputEvents(), 0);
     int presses = 0;
     for (int i = 0; i < 400; ++i) {
-        ++tickCounter;
-        input.beginTick();
+        headless::nextTick();
         presses += input.pressed(Action::Down);
     }
-    EXPECT_EQ((1000 - lostInputEvents()) / 2, presses);
+    // What was kept ends on a press: half of it, rounded up.
+    EXPECT_EQ((1000 - lostInputEvents() + 1) / 2, presses);
     headless::resetInput();
 }
 

@@ -17,7 +17,7 @@ protected:
     }
     void run(ParticleField& field, int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            ++tickCounter;
+            headless::nextTick();
             field.update();
         }
     }
@@ -68,7 +68,7 @@ TEST_F(ParticleFieldTest, NewFlakesStayInTheirRanges) {
 // A field that has stopped growing, so that its particles stay where they are in memory.
 void fill(ParticleField& field) {
     while (field.particles.size() < 400) {
-        ++tickCounter;
+        headless::nextTick();
         field.update();
     }
 }
@@ -87,7 +87,7 @@ TEST_P(ParticleDriftTest, FallsAndDriftsHalfAPixelPerTickUntilAFlip) {
     for (int tick = 1; tick <= 100; ++tick) {
         int driftBefore = p.drift;
         float xBefore = p.x;
-        ++tickCounter;
+        headless::nextTick();
         field.update();
         float expectedDx = driftBefore > 0 ? 0.5f : -0.5f;
         ASSERT_FLOAT_EQ(xBefore + expectedDx, p.x) << tick;
@@ -113,7 +113,7 @@ TEST_F(ParticleFieldTest, DriftZeroStaysZeroAndMovesLeft) {
     p.fallSpeed = 1;
     p.drift = 0;
     for (int i = 0; i < 200; ++i) {
-        ++tickCounter;
+        headless::nextTick();
         field.update();
         ASSERT_EQ(0, p.drift);
     }
@@ -136,7 +136,7 @@ TEST_F(ParticleFieldTest, FlakeBelowTheScreenIsSpawnedAgain) {
     Particle& p = field.particles[0];
     p.y = 479.0f;
     p.fallSpeed = 3;
-    ++tickCounter;
+    headless::nextTick();
     field.update();
     EXPECT_LT(p.y, 240.0f);
     EXPECT_GE(p.y, -240.0f);

@@ -18,6 +18,7 @@
 #include "game/data/StatBlock.h"
 #include "game/sequence/Sequence.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/InputEvents.h"
 #include "game/shell/SaveAndLoad.h"
 #include "game/shell/StoryProgress.h"
 #include "game/shell/Ticks.h"
@@ -534,9 +535,9 @@ TEST_F(SavedGameTest, AGameSavedAfterASceneGoesOnFromThereInANewRun) {
         game.state = Walking;
         game.messageBox->close();
         game.mapArea->placeLeader(col, row);
-        key[KEY_ENTER] = 1;
+        receiveKeyEvent(KEY_ENTER);  // a tap shorter than a tick
+        receiveKeyEvent(KEY_ENTER | 0x80);
         tick();
-        key[KEY_ENTER] = 0;
     };
     pressEnterAt(11, 6);
     for (int i = 0; i < 5 && game.state == RunningSequence; ++i) tick();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/shell/Colours.h"
+#include "game/shell/Ticks.h"
 #include "game/shell/TitleButton.h"
 #include "game/shell/WindowScale.h"
 #include "support/HeadlessAllegro.h"
@@ -29,6 +30,7 @@ TEST_P(TitleButtonHitTest, PressedOnlyStrictlyInsideWithTheLeftButton) {
     mouse_y = c.mouseY;
     mouse_b = c.buttons;
     button.pressed = !c.pressed;
+    headless::nextTick();  // the mouse is read once a tick
     button.hitTest();
     EXPECT_EQ(c.pressed, button.pressed);
 }
@@ -182,6 +184,7 @@ TEST(TitleButtonScaledWindow, HitTestUsesThePicturesCoordinates) {
         mouse_x = c.mouseX;
         mouse_y = c.mouseY;
         mouse_b = 1;
+        headless::nextTick();
         button.hitTest();
         EXPECT_EQ(c.pressed, button.pressed) << c.scale << ": " << c.mouseX << "," << c.mouseY;
     }

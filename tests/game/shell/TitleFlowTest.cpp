@@ -68,7 +68,7 @@ protected:
 
     void tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            ++tickCounter;
+            headless::nextTick();
             update();
         }
     }

@@ -132,7 +132,7 @@ protected:
     Character& leader() { return *game.party->leader; }
 
     void tick() {
-        ++tickCounter;
+        headless::nextTick();
         game.mapArea->update();
         // A save point on the way asks; the player says no and walks on.
         if (game.state == SavePrompt) game.state = Walking;

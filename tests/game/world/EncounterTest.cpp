@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "support/HeadlessAllegro.h"
 #include "support/MapAreaFixture.h"
 #include "game/battle/Battle.h"
 #include "game/world/EncounterZone.h"
@@ -42,10 +43,12 @@ TEST_F(EncounterTest, HoldingRPreventsTheFightButTheChanceKeepsGrowing) {
     MapArea& area = inZone();
     game.encounterChance = 5000.0f;  // above every draw
     key[KEY_R] = 1;
+    headless::nextTick();
     area.checkEncounter(160, 160);
     EXPECT_EQ(Walking, game.state);
     EXPECT_GT(game.encounterChance, 5000.0f);
     key[KEY_R] = 0;
+    headless::nextTick();
     area.checkEncounter(160, 160);
     EXPECT_EQ(BattleIntro, game.state);
 }

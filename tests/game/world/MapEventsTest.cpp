@@ -1,5 +1,6 @@
 #include <string>
 
+#include "support/HeadlessAllegro.h"
 #include "game/menu/GameMenu.h"
 #include "game/shell/Input.h"
 #include "game/menu/GameOverScreen.h"
@@ -137,8 +138,7 @@ TEST_F(SearchTest, AnEnterHeldFromTheSlotListSearchesOnlyWhenPressedAgain) {
     area.placeLeader(9, 9);
     // Pressed in a tick the slot list had, before the map's first.
     key[KEY_ENTER] = 1;
-    ++tickCounter;
-    input.beginTick();
+    headless::nextTick();
     for (int i = 0; i < 5; ++i) tick();
     EXPECT_EQ(Walking, game.state);
     EXPECT_TRUE(game.messageBox->isClosed());
@@ -210,15 +210,17 @@ TEST_F(SearchTest, EnterSearchesOnlyWhileWalking) {
             game.state = screen.state;
             game.fadeAlpha = 255;
             if (screen.state == GameOver) {  // shown a tick before: it takes only a fresh press
-                ++tickCounter;
+                headless::nextTick();
                 update();
             }
             key[KEY_ENTER] = 1;
             for (int i = 0; i < 3; ++i) {  // held over a few ticks, as a player holds it
-                ++tickCounter;
+                headless::nextTick();
                 update();
             }
             key[KEY_ENTER] = 0;
+            headless::nextTick();  // the release arrives
+            input.beginTick();
             EXPECT_EQ(screen.stateAfter, game.state);
             EXPECT_TRUE(game.messageBox->isClosed()) << "no talk, no chest's message";
             EXPECT_TRUE(game.openedChests.empty());

@@ -4,6 +4,7 @@
 
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
+#include "game/shell/InputEvents.h"
 #include "game/world/MessageBox.h"
 #include "support/HeadlessAllegro.h"
 
@@ -33,7 +34,7 @@ protected:
     }
 
     void tick() {
-        ++tickCounter;
+        headless::nextTick();
         box.update();
     }
 
@@ -51,6 +52,12 @@ protected:
         return count;
     }
 
+    // A tap received before the first of the ticks.
+    void tapEnterAndTick(int ticks) {
+        receiveKeyEvent(KEY_ENTER);
+        receiveKeyEvent(KEY_ENTER | 0x80);
+        for (int i = 0; i < ticks; ++i) tick();
+    }
     void holdEnterFor(int ticks) {
         key[KEY_ENTER] = 1;
         for (int i = 0; i < ticks; ++i) tick();
@@ -116,23 +123,29 @@ TEST_F(MessageBoxTest, NineLinesPageAsSevenThenTwo) {
     EXPECT_NE(pack(0, 200, 0), getpixel(canvas, box.left + box.width - 10, box.top + box.height - 8));
 }
 
-TEST_F(MessageBoxTest, KeysWaitFiftyTicksAfterOpeningAndTwentyFiveAfterAPage) {
+// The box opens for 50 ticks and lays out a page for 25: a press made
+// meanwhile is kept and turns the page once the box can; a held Enter turns
+// one page only.
+TEST_F(MessageBoxTest, APressWhileTheBoxOpensOrTurnsIsKeptForIt) {
     const std::string text = lines(15);  // three pages
     openFull(text.c_str());
     redraw();
-    holdEnterFor(50);
-    EXPECT_EQ(text, box.text) << "Enter in the first 50 ticks does nothing";
-    holdEnterFor(1);
+    tapEnterAndTick(10);
+    for (int i = 0; i < 40; ++i) tick();
+    EXPECT_EQ(text, box.text) << "the box is still opening";
+    tick();
     EXPECT_EQ("line 8\\nline 9\\nline 10\\nline 11\\nline 12\\nline 13\\nline 14\\nline 15", box.text);
     redraw();
+    // Pressed at once and held: the page waits its 25 ticks, then turns once.
     holdEnterFor(25);
-    EXPECT_EQ(std::string::npos, box.text.find("line 7")) << "still the second page";
-    EXPECT_EQ(0u, box.text.find("line 8"));
-    holdEnterFor(1);
+    EXPECT_EQ(0u, box.text.find("line 8")) << "the page just laid out waits";
+    holdEnterFor(60);
     EXPECT_EQ("line 15", box.text);
+    EXPECT_EQ(200, box.targetWidth) << "a held Enter is one press: the last page stays";
     redraw();
     EXPECT_FALSE(box.hasMore);
-    holdEnterFor(26);
+    tick();
+    tapEnterAndTick(1);
     EXPECT_EQ(0, box.targetWidth) << "Enter on the last page starts closing";
     for (int i = 0; i < 40; ++i) tick();
     EXPECT_TRUE(box.isClosed());

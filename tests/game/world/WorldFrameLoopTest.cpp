@@ -1,3 +1,4 @@
+#include "support/HeadlessAllegro.h"
 #include "game/shell/Colours.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/Ticks.h"
@@ -26,7 +27,7 @@ protected:
         MapAreaFixture::TearDown();
     }
     void frameTick() {
-        ++tickCounter;
+        headless::nextTick();
         update();
     }
     // A valley whose tile (4, 4) leads to the cave's (10, 12); the cave has a
