@@ -26,6 +26,7 @@ SlotList::SlotList(Purpose purpose, int cursorSlot) : purpose_(purpose) {
     if (cursorSlot >= 1 && cursorSlot <= saveSlotCount) cursor_ = cursorSlot - 1;
     for (int slot = 1; slot <= saveSlotCount; ++slot) slots_[slot - 1] = readSlotSummary(slot);
     presses_.ignoreHeld();
+    openedTick_ = tickCounter;
     traceEvent("slot", slot());
 }
 
@@ -95,10 +96,11 @@ void SlotList::showNotice(const char* text) {
     noticeTick_ = tickCounter;
 }
 
-// A press of the left button (not one held since the list opened): on a
+// A press of the left button (not the one that opened the list): on a
 // slot it moves the cursor there and chooses it; on the line below it leaves.
 void SlotList::readMouse() {
-    if (!input.mousePressed()) return;
+    // The click that opened the list (the title's Load) was the title's.
+    if (!input.mousePressed() || tickCounter == openedTick_) return;
     const int mouseX = input.mouseX(), mouseY = input.mouseY();
     if (mouseX < left || mouseX > right) return;
     if (mouseY >= hintTop && mouseY <= hintBottom) {

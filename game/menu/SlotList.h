@@ -65,6 +65,7 @@ private:
     Outcome outcome_ = Outcome::Open;
     bool askingOverwrite_ = false;
     ActionPresses presses_;
+    int openedTick_ = 0;
     std::string notice_;
     int noticeTick_ = 0;
 };

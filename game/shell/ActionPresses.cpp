@@ -8,9 +8,11 @@ void ActionPresses::poll() {
     // pressed before it came back was another screen's.
     if (lastPoll != tickCounter - 1 && lastPoll != tickCounter) forget();
     lastPoll = tickCounter;
+    // The presses of the tick that ignored what was held came before it.
+    const bool pressesIgnored = ignoredTick == tickCounter;
     for (int index = 0; index < actionCount; ++index) {
         const Action action = static_cast<Action>(index);
-        if (input.pressed(action)) {
+        if (input.pressed(action) && !pressesIgnored) {
             waiting[index] = true;
             ignored[index] = false;
         } else if (!input.held(action)) {
@@ -38,6 +40,7 @@ void ActionPresses::forget() {
 }
 
 void ActionPresses::ignoreHeld() {
+    ignoredTick = tickCounter;
     for (int index = 0; index < actionCount; ++index) {
         waiting[index] = false;
         ignored[index] = input.held(static_cast<Action>(index));

@@ -20,9 +20,9 @@ public:
     bool takeRepeating(Action action);
     // Drops the presses not taken yet (a new screen starts with none).
     void forget();
-    // Drops the presses not taken yet, and the actions held now neither
-    // repeat nor count as held until let go: keys meant for a box that has
-    // closed must not act on the next.
+    // Drops the presses not taken yet (this tick's too), and the actions held
+    // now neither repeat nor count as held until let go: keys meant for a box
+    // that has closed must not act on the next.
     void ignoreHeld();
     // The action is held, and was not held at the last ignoreHeld.
     bool held(Action action) const;
@@ -31,4 +31,5 @@ private:
     bool waiting[actionCount] = {};
     bool ignored[actionCount] = {};
     int lastPoll = -1;
+    int ignoredTick = -1;
 };

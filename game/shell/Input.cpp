@@ -1,6 +1,9 @@
 #include "game/shell/Input.h"
 
+#include <cstdio>
+
 #include "game/shell/Gamepad.h"
+#include "game/shell/StateTrace.h"
 #include "game/shell/Ticks.h"
 #include "game/shell/WindowScale.h"
 
@@ -9,6 +12,14 @@ Input input;
 namespace {
 TickInputReader reader = nullptr;
 TickInputObserver observer = nullptr;
+
+// Whole-game tests wait for the game to have received a key's release before
+// they press it again: "key <scancode> down|up", "mouse <button> down|up".
+void traceReceived(const InputEvent& event) {
+    if (!stateTraceOn()) return;
+    std::printf("%s %d %s\n", event.device == InputDevice::Key ? "key" : "mouse", event.code, event.down ? "down" : "up");
+    std::fflush(stdout);
+}
 }  // namespace
 
 void setTickInputReader(TickInputReader newReader) { reader = newReader; }
@@ -53,6 +64,7 @@ void Input::apply(const TickInput& tick) {
     left_.pressedNow = right_.pressedNow = up_.pressedNow = down_.pressedNow = false;
     for (int i = 0; i < tick.eventCount; ++i) {
         const InputEvent& event = tick.events[i];
+        traceReceived(event);
         // A press of a key already down is the keyboard's own repeat: the
         // game repeats held keys by its own rule.
         if (event.device == InputDevice::Key && event.code < KEY_MAX) press(keys_[event.code], event.down);

@@ -138,20 +138,59 @@ xv_window_or_exit() {
     xv_fail "no window named '$XV_WINDOW_NAME' after ${timeout}s"
 }
 
-# xv_hold_key <keysym> [seconds]: the game polls its key array, so a key is held.
+# The game prints every key and mouse button it receives ("key <scancode>
+# down|up", "mouse <button> down|up"). A press made as a person makes one is
+# a key held a moment and let go; the next press waits until the game has
+# received the release, so no two presses can merge into one, whatever the
+# machine's load.
+
+# xv_releases: how many releases the game has received so far.
+xv_releases() { grep -cE '^(key|mouse) [0-9]+ up$' "$XV_GAME_OUT" 2>/dev/null; }
+
+# xv_await_release <count-before> [what]: the game has received a release
+# since the count was taken (or it has ended, which the caller checks).
+xv_await_release() {
+    local deadline=$((SECONDS + 30))
+    while [ "$(xv_releases)" -le "$1" ]; do
+        kill -0 "$XV_GAME_PID" 2>/dev/null || return 0
+        [ $SECONDS -lt $deadline ] || xv_fail "the game did not receive the release of ${2:-a key} in 30s"
+        sleep 0.02
+    done
+}
+
+# xv_hold_key <keysym> [seconds]: the key held for a person's press (0.15 s)
+# or the time given, let go, and the release received by the game.
 xv_hold_key() {
+    local before
+    before=$(xv_releases)
     xdotool keydown "$1"
     sleep "${2:-0.15}"
     xdotool keyup "$1"
+    xv_await_release "$before" "$1"
 }
 
-# xv_click <x> <y> [seconds]: left button held at a screen position.
+# xv_key_down <keysym> / xv_key_up <keysym>: a key held while the test waits
+# for something, then let go (and the release received).
+xv_key_down() {
+    XV_RELEASES_BEFORE=$(xv_releases)
+    xdotool keydown "$1"
+}
+xv_key_up() {
+    xdotool keyup "$1"
+    xv_await_release "${XV_RELEASES_BEFORE:-0}" "$1"
+}
+
+# xv_click <x> <y> [seconds]: left button held at a screen position, let go,
+# and the release received.
 xv_click() {
+    local before
     xdotool mousemove "$1" "$2"
     sleep 0.05
+    before=$(xv_releases)
     xdotool mousedown 1
     sleep "${3:-0.15}"
     xdotool mouseup 1
+    xv_await_release "$before" "the mouse button"
 }
 
 # xv_shot <file.png>: the whole screen.
