@@ -2,18 +2,22 @@
 # Runs the whole-game suite N times in a row while two CPU-bound processes
 # run beside it (a busy machine), then prints each test's passes and its
 # slowest time. Needs a finished `bash scripts/test.sh` (both builds).
+# Everything runs on the first two cores only (taskset -c 0,1), the suite and
+# the busy processes alike, as on a 2-core machine; on a larger machine the
+# other cores stay free for other work.
 #
 #   bash scripts/stress-tests.sh [N] [normal|sanitize|both]   # default 5, both
 set -uo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 which=${2:-both}
-jobs=$(nproc)
+jobs=2
+pin=(taskset -c 0,1)
 logs=$(mktemp -d /tmp/fm-stress.XXXXXX)
 
 busy=()
 for _ in 1 2; do
-    (while :; do :; done) &
+    "${pin[@]}" bash -c 'while :; do :; done' &
     busy+=($!)
 done
 trap 'kill "${busy[@]}" 2>/dev/null; rm -rf "$logs"' EXIT
@@ -31,7 +35,7 @@ for ((run = 1; run <= runs; run++)); do
         read -r dir label <<<"$suite"
         [ -d "$dir" ] || { echo "no $dir: run scripts/test.sh first" >&2; exit 2; }
         echo "== run $run of $runs: $label (two busy processes beside it)"
-        ctest --test-dir "$dir" -L "^$label\$" -j"$jobs" --output-on-failure >"$logs/$label.$run.log" 2>&1
+        "${pin[@]}" ctest --test-dir "$dir" -L "^$label\$" -j"$jobs" --output-on-failure >"$logs/$label.$run.log" 2>&1
         grep -E "Test +#[0-9]+: " "$logs/$label.$run.log" | sed 's/^ *[0-9]*\/[0-9]* //'
     done
 done

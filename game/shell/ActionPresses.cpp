@@ -5,15 +5,18 @@
 
 void ActionPresses::poll() {
     // A screen that was not shown in the last tick starts anew: what was
-    // pressed before it came back was another screen's.
-    if (lastPoll != tickCounter - 1 && lastPoll != tickCounter) forget();
+    // pressed before it came back, in this tick too, was another screen's
+    // (the Esc that opened the menu, the Enter that began a talk).
+    const bool everPolled = lastPoll >= 0;
+    if (everPolled && lastPoll != tickCounter - 1 && lastPoll != tickCounter) forget();
     lastPoll = tickCounter;
-    // The presses of the tick that ignored what was held came before it.
+    // The presses of a tick that forgot or ignored what came before are
+    // older than the screen's new start.
     const bool pressesIgnored = ignoredTick == tickCounter;
     for (int index = 0; index < actionCount; ++index) {
         const Action action = static_cast<Action>(index);
         if (input.pressed(action) && !pressesIgnored) {
-            waiting[index] = true;
+            if (waiting[index] < mostKept) ++waiting[index];
             ignored[index] = false;
         } else if (!input.held(action)) {
             ignored[index] = false;
@@ -23,12 +26,14 @@ void ActionPresses::poll() {
 
 bool ActionPresses::take(Action action) {
     const int index = actionIndex(action);
-    if (!waiting[index]) return false;
-    waiting[index] = false;
+    if (waiting[index] == 0) return false;
+    --waiting[index];
+    // This tick's press, if it is among those kept, is this screen's alone.
+    input.take(action);
     return true;
 }
 
-bool ActionPresses::has(Action action) const { return waiting[actionIndex(action)]; }
+bool ActionPresses::has(Action action) const { return waiting[actionIndex(action)] > 0; }
 
 bool ActionPresses::takeRepeating(Action action) {
     if (take(action)) return true;
@@ -36,13 +41,14 @@ bool ActionPresses::takeRepeating(Action action) {
 }
 
 void ActionPresses::forget() {
-    for (bool& press : waiting) press = false;
+    ignoredTick = tickCounter;
+    for (int& presses : waiting) presses = 0;
 }
 
 void ActionPresses::ignoreHeld() {
     ignoredTick = tickCounter;
     for (int index = 0; index < actionCount; ++index) {
-        waiting[index] = false;
+        waiting[index] = 0;
         ignored[index] = input.held(static_cast<Action>(index));
     }
 }

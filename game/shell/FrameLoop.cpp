@@ -76,8 +76,8 @@ void drawBattle(BITMAP* bitmap) {
 // its state.
 void openMenuOnKey() {
     if (game.state != Walking || !game.gameMenu) return;
-    const bool menuKey = input.pressed(Action::Menu);
-    if (!input.pressed(Action::Cancel) && !menuKey) return;
+    const bool menuKey = input.take(Action::Menu);
+    if (!input.take(Action::Cancel) && !menuKey) return;
     game.state = InMenu;
     game.gameMenu->rememberLeader();
 }
@@ -106,7 +106,7 @@ void updateRunningSequence() {
 // Without a game-over screen (no game loaded through the saved-game loader),
 // Enter still leaves the game over.
 void leaveGameOverOnEnter() {
-    if (!input.pressed(Action::Confirm)) return;
+    if (!input.take(Action::Confirm)) return;
     game.state = GameOverFade;
     game.fadeDirection = FadeOut;
 }

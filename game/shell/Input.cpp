@@ -58,10 +58,10 @@ void Input::press(Control& control, bool down) {
 
 void Input::apply(const TickInput& tick) {
     tick_ = tickCounter;
-    for (Control& control : keys_) control.pressedNow = false;
-    for (Control& control : buttons_) control.pressedNow = false;
-    for (Control& control : mouse_) control.pressedNow = false;
-    left_.pressedNow = right_.pressedNow = up_.pressedNow = down_.pressedNow = false;
+    for (Control& control : keys_) control.startTick();
+    for (Control& control : buttons_) control.startTick();
+    for (Control& control : mouse_) control.startTick();
+    for (Control* control : {&left_, &right_, &up_, &down_}) control->startTick();
     for (int i = 0; i < tick.eventCount; ++i) {
         const InputEvent& event = tick.events[i];
         traceReceived(event);
@@ -98,16 +98,22 @@ Input::Control* Input::padDirection(Action action) {
 
 template <typename Test>
 bool Input::anyControl(Action action, bool shipped, Test test) {
+    bool any = false;
+    forEachControl(action, shipped, [&any, &test](Control& control) { any = any || test(control); });
+    return any;
+}
+
+template <typename Visit>
+void Input::forEachControl(Action action, bool shipped, Visit visit) {
     sync();
     for (int slot = 0; slot < keysPerAction; ++slot) {
         const int scancode = shipped ? actionInfo(action).keys[slot] : bindings.key(action, slot);
-        if (scancode > 0 && scancode < KEY_MAX && test(keys_[scancode])) return true;
+        if (scancode > 0 && scancode < KEY_MAX) visit(keys_[scancode]);
     }
-    if (shipped) return false;
+    if (shipped) return;
     const int button = bindings.button(action);
-    if (button >= 0 && button < gamepadButtonCount && test(buttons_[button])) return true;
-    const Control* direction = padDirection(action);
-    return direction && test(*direction);
+    if (button >= 0 && button < gamepadButtonCount) visit(buttons_[button]);
+    if (Control* direction = padDirection(action)) visit(*direction);
 }
 
 bool Input::held(Action action) {
@@ -115,7 +121,13 @@ bool Input::held(Action action) {
 }
 
 bool Input::pressed(Action action) {
-    return anyControl(action, false, [](const Control& c) { return c.pressedNow; });
+    return anyControl(action, false, [](const Control& c) { return c.freshPress(); });
+}
+
+bool Input::take(Action action) {
+    if (!pressed(action)) return false;
+    forEachControl(action, false, [](Control& c) { c.taken = c.taken || c.pressedNow; });
+    return true;
 }
 
 bool Input::repeating(Action action) {
@@ -127,7 +139,7 @@ bool Input::heldAsShipped(Action action) {
 }
 
 bool Input::pressedAsShipped(Action action) {
-    return anyControl(action, true, [](const Control& c) { return c.pressedNow; });
+    return anyControl(action, true, [](const Control& c) { return c.freshPress(); });
 }
 
 bool Input::repeatingAsShipped(Action action) {
@@ -144,14 +156,14 @@ bool Input::anyKeyHeld() {
 int Input::firstKeyPressed() {
     sync();
     for (int scancode = 1; scancode < KEY_MAX; ++scancode)
-        if (keys_[scancode].pressedNow) return scancode;
+        if (keys_[scancode].freshPress()) return scancode;
     return 0;
 }
 
 int Input::firstButtonPressed() {
     sync();
     for (int button = 0; button < gamepadButtonCount; ++button)
-        if (buttons_[button].pressedNow) return button;
+        if (buttons_[button].freshPress()) return button;
     return noButton;
 }
 
@@ -172,5 +184,5 @@ bool Input::mouseHeld() {
 
 bool Input::mousePressed() {
     sync();
-    return mouse_[0].pressedNow;
+    return mouse_[0].freshPress();
 }

@@ -31,8 +31,13 @@ public:
 
     // A key or button standing for the action is down, or was pressed in this tick.
     bool held(Action action);
-    // A key or button standing for the action went down in this tick.
+    // A key or button standing for the action went down in this tick, and no
+    // screen has acted on that press yet.
     bool pressed(Action action);
+    // Acts on this tick's press of the action: true once, and the press is
+    // no longer there for a screen that comes after in the same tick (the
+    // menu the map's Esc opened must not take that Esc as its own).
+    bool take(Action action);
     // Held since a press at least repeatDelay ticks ago, and this tick is a
     // repeat of it (not the press itself).
     bool repeating(Action action);
@@ -59,7 +64,10 @@ private:
     struct Control {
         bool down = false;
         bool pressedNow = false;
-        int since = 0;  // the tick of its last press
+        bool taken = false;  // a screen has acted on this tick's press
+        int since = 0;       // the tick of its last press
+        void startTick() { pressedNow = taken = false; }
+        bool freshPress() const { return pressedNow && !taken; }
     };
 
     void sync();
@@ -69,6 +77,8 @@ private:
     Control* padDirection(Action action);
     template <typename Test>
     bool anyControl(Action action, bool shipped, Test test);
+    template <typename Visit>
+    void forEachControl(Action action, bool shipped, Visit visit);
 
     int tick_ = -1;
     Control keys_[KEY_MAX];

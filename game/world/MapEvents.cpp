@@ -72,7 +72,7 @@ void MapArea::checkSearchKey(int x, int y) {
     if (game.state != Walking) return;
     if (tickCounter == lastSearchTick) return;
     lastSearchTick = tickCounter;
-    if (input.pressed(Action::Confirm)) search(x, y);
+    if (input.take(Action::Confirm)) search(x, y);
 }
 
 void MapArea::search(int x, int y) {

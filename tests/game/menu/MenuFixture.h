@@ -46,6 +46,9 @@ protected:
         game.fadeDirection = Hold;
         canvas = create_bitmap(640, 480);
         clear_to_color(canvas, pack(40, 40, 40));
+        // The menu is up for a tick before a player's first press: the press
+        // that opened it was the map's.
+        tick();
     }
     void TearDown() override {
         ownMenu.reset();

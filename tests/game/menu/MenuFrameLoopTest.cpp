@@ -1,5 +1,6 @@
 #include "support/HeadlessAllegro.h"
 #include "MenuFixture.h"
+#include "game/shell/InputEvents.h"
 #include "game/menu/GameOverScreen.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/GameEnd.h"
@@ -35,14 +36,21 @@ protected:
     }
 };
 
-TEST_F(MenuFrameLoop, MOnTheMapOpensTheMenuAndRemembersTheLeader) {
-    game.state = Walking;
-    key[KEY_M] = 1;
-    loopTick();
-    key[KEY_M] = 0;
-    EXPECT_EQ(InMenu, game.state);
-    EXPECT_EQ(200, menu->leaderMapX);
-    EXPECT_EQ(150, menu->leaderMapY);
+// M or Esc on the map opens the menu, which stays open: the menu, updated in
+// the same tick, does not take that Esc as its own way back.
+TEST_F(MenuFrameLoop, MOrEscOnTheMapOpensTheMenuAndRemembersTheLeader) {
+    for (int code : {KEY_M, KEY_ESC}) {
+        SCOPED_TRACE(code);
+        game.state = Walking;
+        receiveKeyEvent(code);
+        receiveKeyEvent(code | 0x80);
+        loopTick();
+        EXPECT_EQ(InMenu, game.state);
+        EXPECT_EQ(200, menu->leaderMapX);
+        EXPECT_EQ(150, menu->leaderMapY);
+        for (int i = 0; i < 5; ++i) loopTick();
+        EXPECT_EQ(InMenu, game.state);
+    }
 }
 
 TEST_F(MenuFrameLoop, TheMenuTakesItsKeysAndDrawsInTheMenuState) {

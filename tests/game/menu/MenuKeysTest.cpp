@@ -128,8 +128,8 @@ TEST_P(MenuCursor, MovesOncePerPressAndRepeatsWhenHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, MenuCursor,
-                         // keys are read every sixth tick: 6 held ticks past the
-                         // delay hold one read, 18 hold three
+                         // pressed in the first tick held: repeats 24 ticks
+                         // later and every 6 after that
                          ::testing::Values(HeldArrow{1, 1}, HeldArrow{9, 1}, HeldArrow{20, 1},
                                            HeldArrow{Input::repeatDelay + 6, 2},
                                            HeldArrow{Input::repeatDelay + 18, 4}, HeldArrow{300, 5}));
@@ -467,6 +467,7 @@ TEST_F(MenuKeys, TheSavePromptsEnterDoesNotActInTheMenuOpenedLater) {
     press(KEY_ENTER);
     ticks(5);
     game.state = InMenu;
+    tick();
     press(KEY_I);
     ticks(5);
     EXPECT_EQ(ItemList, menu->mode);

@@ -14,7 +14,11 @@ namespace {
 // the events of that tick through the callbacks' entry, then the screen polls.
 class ScreenPresses : public ::testing::Test {
 protected:
-    void SetUp() override { headless::resetInput(); }
+    // The screen is shown from the first tick, before any press.
+    void SetUp() override {
+        headless::resetInput();
+        tick();
+    }
     void TearDown() override { headless::resetInput(); }
 
     void tick(const char* events = "") {
@@ -31,6 +35,16 @@ protected:
 TEST_F(ScreenPresses, KeepsAPressUntilTheScreenTakesIt) {
     tick("du");
     for (int i = 0; i < 5; ++i) tick();
+    EXPECT_TRUE(presses.take(Action::Confirm));
+    EXPECT_FALSE(presses.take(Action::Confirm));
+}
+
+// Two taps while the screen cannot act yet are two presses when it can.
+TEST_F(ScreenPresses, KeepsEachOfSeveralPresses) {
+    tick("du");
+    tick("du");
+    tick();
+    EXPECT_TRUE(presses.take(Action::Confirm));
     EXPECT_TRUE(presses.take(Action::Confirm));
     EXPECT_FALSE(presses.take(Action::Confirm));
 }

@@ -95,6 +95,20 @@ TEST(Input, AnActionAnswersEachOfItsKeysAndThePad) {
     headless::resetInput();
 }
 
+// The map's Esc opens the menu, which is updated in the same tick: once the
+// map has acted on the press, it is gone for every screen after it.
+TEST(Input, APressTakenInATickIsGoneForTheScreensAfter) {
+    headless::resetInput();
+    receiveKeyEvent(KEY_ESC);
+    headless::nextTick();
+    EXPECT_TRUE(input.pressed(Action::Cancel));
+    EXPECT_TRUE(input.take(Action::Cancel));
+    EXPECT_FALSE(input.pressed(Action::Cancel));
+    EXPECT_FALSE(input.take(Action::Cancel));
+    EXPECT_TRUE(input.held(Action::Cancel)) << "the key is still down";
+    headless::resetInput();
+}
+
 TEST(Input, OnlyTheShippedKeysAnswerAsShipped) {
     headless::resetInput();
     ASSERT_TRUE(input.bindings.setKey(Action::Up, KEY_W));
