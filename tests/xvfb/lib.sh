@@ -498,6 +498,20 @@ xv_press_until_new() {
     done
 }
 
+# xv_press_for <key> <line> [timeout]: one press of the key, after which the
+# game prints the line once more than before. The game receives every press,
+# so one is enough; a second could act on the screen that comes after.
+xv_press_for() {
+    local before deadline=$((SECONDS + ${3:-30}))
+    before=$(xv_lines "$2")
+    xv_hold_key "$1"
+    until [ "$(xv_lines "$2")" -gt "$before" ]; do
+        xv_game_alive "pressing $1 for '$2'"
+        [ $SECONDS -lt $deadline ] || xv_fail "a press of $1 did not lead to '$2' in ${3:-30}s (last: $(xv_trace_state))"
+        sleep 0.05
+    done
+}
+
 # xv_hold_into_door <key> [timeout]: holds the key down until the game starts
 # the fade to another map; the key stays held.
 xv_hold_into_door() {
@@ -549,7 +563,7 @@ xv_stop_game() {
 # screen runs is not seen, so Enter is pressed until the menu state comes.
 xv_open_title_menu() {
     xv_wait_output "state Title" 60
-    xv_press_until_new Return 0.15 "state TitleMenu" 60
+    xv_press_for Return "state TitleMenu" 60
     xv_wait_state TitleMenu 30
 }
 
@@ -584,7 +598,7 @@ xv_last_slot() { grep '^slot ' "$XV_GAME_OUT" | tail -1 | cut -d' ' -f2; }
 # xv_slot_cursor_to <n>: Up or Down in the open slot list until its cursor
 # stands on slot n.
 xv_slot_cursor_to() {
-    local deadline=$((SECONDS + 30)) at moves wait_until
+    local deadline=$((SECONDS + 30)) at moves
     while :; do
         at=$(xv_last_slot)
         [ "$at" = "$1" ] && return 0
@@ -592,8 +606,12 @@ xv_slot_cursor_to() {
         [ $SECONDS -lt $deadline ] || xv_fail "the slot list's cursor stays on slot ${at:-none}, not $1"
         moves=$(grep -c '^slot ' "$XV_GAME_OUT")
         if [ "${at:-1}" -lt "$1" ]; then xv_hold_key Down; else xv_hold_key Up; fi
-        wait_until=$((SECONDS + 2))
-        while [ "$(grep -c '^slot ' "$XV_GAME_OUT")" -le "$moves" ] && [ $SECONDS -lt $wait_until ]; do sleep 0.05; done
+        # Each press moves the cursor once: wait for that move before the next.
+        while [ "$(grep -c '^slot ' "$XV_GAME_OUT")" -le "$moves" ]; do
+            xv_game_alive "moving the slot list's cursor to slot $1"
+            [ $SECONDS -lt $deadline ] || xv_fail "a press did not move the slot list's cursor from slot ${at:-none}"
+            sleep 0.05
+        done
     done
 }
 
@@ -611,9 +629,9 @@ xv_choose_load() {
     xv_click_title Load
     xv_wait_state_any 60 LoadSlots
     xv_slot_cursor_to "${1:-1}"
-    # Enter until the list takes the choice, and no more: an Enter that came
-    # after the load would talk to whoever stands beside the party.
-    xv_press_until_new Return 0.15 "load ${1:-1}" 60
+    # One Enter: another, after the load, would talk to whoever stands
+    # beside the party.
+    xv_press_for Return "load ${1:-1}" 60
     xv_wait_state Walking 60
 }
 
@@ -834,8 +852,13 @@ xv_options_key_row() {
         [ "$at" -ge 0 ] || xv_fail "no key list on the screen"
         [ $SECONDS -lt $deadline ] || xv_fail "the key list's cursor did not reach row $1 (it is on $at)"
         if [ "$at" -gt "$1" ]; then xv_hold_key Up 0.1; else xv_hold_key Down 0.1; fi
+        # The press moves the cursor one row: the screen shows it before the next.
+        xv_poll 30 "a press did not move the key list's cursor from row $at" xv_options_cursor_left_row "$at"
     done
 }
+
+# xv_options_cursor_left_row <shot> <row>: the key list's cursor is on another row.
+xv_options_cursor_left_row() { [ "$(xv_options_cursor_row "$1")" != "$2" ]; }
 
 # xv_wait_file_line <file> <line> [timeout]: a whole line of the file is the text.
 xv_wait_file_line() {

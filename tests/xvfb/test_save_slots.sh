@@ -77,7 +77,7 @@ cp "$XV_SHOT" "$XV_SHOTS/slot_list.png"
 xv_slot_damaged "$XV_SHOT" 1 && xv_fail "slot 1 is called damaged"
 lines=$(wc -l <"$XV_GAME_OUT")
 xv_slot_cursor_to 2
-xv_press_until_new Return 0.15 "load 2" 60
+xv_press_for Return "load 2" 60
 xv_wait_state Walking 60
 xv_wait_output "area 0" 30
 LEADER=$(first_leader_after "$lines")
