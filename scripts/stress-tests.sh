@@ -4,7 +4,8 @@
 # slowest time. Needs a finished `bash scripts/test.sh` (both builds).
 # Everything runs on the first two cores only (taskset -c 0,1), the suite and
 # the busy processes alike, as on a 2-core machine; on a larger machine the
-# other cores stay free for other work.
+# other cores stay free for other work (FM_STRESS_CORES picks two others, so
+# that two stress runs can go side by side).
 #
 #   bash scripts/stress-tests.sh [N] [normal|sanitize|both]   # default 5, both
 set -uo pipefail
@@ -12,7 +13,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-5}
 which=${2:-both}
 jobs=2
-pin=(taskset -c 0,1)
+pin=(taskset -c "${FM_STRESS_CORES:-0,1}")
 logs=$(mktemp -d /tmp/fm-stress.XXXXXX)
 
 busy=()
