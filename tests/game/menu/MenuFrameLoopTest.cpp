@@ -2,6 +2,7 @@
 #include "MenuFixture.h"
 #include "game/shell/InputEvents.h"
 #include "game/menu/GameOverScreen.h"
+#include "game/menu/SavePromptScreen.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/GameEnd.h"
 
@@ -51,6 +52,18 @@ TEST_F(MenuFrameLoop, MOrEscOnTheMapOpensTheMenuAndRemembersTheLeader) {
         for (int i = 0; i < 5; ++i) loopTick();
         EXPECT_EQ(InMenu, game.state);
     }
+}
+
+// The Esc that closes "Saved!" returns to the map and does not open the menu there.
+TEST_F(MenuFrameLoop, TheEscThatClosesTheSaveNoticeDoesNotOpenTheMenu) {
+    game.savePrompt = std::make_unique<SavePromptScreen>([](const char*) { return true; });
+    game.savePrompt->showNotice(true);
+    game.state = SavePrompt;
+    loopTick();
+    receiveKeyEvent(KEY_ESC);
+    receiveKeyEvent(KEY_ESC | 0x80);
+    for (int i = 0; i < 5; ++i) loopTick();
+    EXPECT_EQ(Walking, game.state);
 }
 
 TEST_F(MenuFrameLoop, TheMenuTakesItsKeysAndDrawsInTheMenuState) {
