@@ -126,6 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"speed stops at slow", OptionRow::BattleSpeed, -4, "slow"},
                       StepCase{"the key row has no value to step", OptionRow::Keys, 2, "Enter"}));
 
+// Held, an arrow moves the cursor once, then again only after a hold a
+// person means (24 ticks), then every 6; a person's 150 ms press is one step.
+struct HeldCase {
+    int key;
+    int ticksHeld;
+    int row;
+    const char* music;
+};
+
+class OptionHolds : public OptionsTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(OptionHolds, RepeatOnlyAfterAMeantHold) {
+    const HeldCase& c = GetParam();
+    tick();
+    key[c.key] = 1;
+    for (int i = 0; i < c.ticksHeld; ++i) tick();
+    key[c.key] = 0;
+    tick();
+    EXPECT_EQ(c.row, options->row());
+    EXPECT_EQ(c.music, options->valueText(OptionRow::MusicVolume));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, OptionHolds,
+                         ::testing::Values(HeldCase{KEY_DOWN, 9, 1, "180"}, HeldCase{KEY_DOWN, 24, 1, "180"},
+                                           HeldCase{KEY_DOWN, 25, 2, "180"}, HeldCase{KEY_DOWN, 37, 4, "180"},
+                                           HeldCase{KEY_RIGHT, 9, 0, "195"}, HeldCase{KEY_RIGHT, 31, 0, "225"}));
+
 TEST_F(OptionsTest, EachChangeIsWrittenAtOnceAndReadsBack) {
     press(KEY_LEFT);  // music 180 -> 165
     goToRow(OptionRow::SoundVolume);

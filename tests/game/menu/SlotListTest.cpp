@@ -1,3 +1,4 @@
+#include <utility>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -59,6 +60,24 @@ protected:
         return n;
     }
 };
+
+// Held, Down moves one slot, and the next only after a hold a person means.
+TEST_F(SlotListTest, AHeldArrowRepeatsOnlyAfterAMeantHold) {
+    for (const auto& [ticksHeld, slot] : {std::pair<int, int>{9, 2}, {24, 2}, {25, 3}}) {
+        SlotList list(SlotList::Purpose::Load, 1);
+        headless::nextTick();
+        list.update();
+        key[KEY_DOWN] = 1;
+        for (int i = 0; i < ticksHeld; ++i) {
+            headless::nextTick();
+            list.update();
+        }
+        key[KEY_DOWN] = 0;
+        headless::nextTick();
+        list.update();
+        EXPECT_EQ(slot, list.slot()) << ticksHeld << " ticks held";
+    }
+}
 
 TEST_F(SlotListTest, ReadsEverySlotWhenItOpens) {
     SlotList list(SlotList::Purpose::Load, 1);
