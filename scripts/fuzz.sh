@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
-all=(tilemap maparea savedgame mapc tallyforge itemcatalogue monsterlist monstergroups)
+all=(tilemap maparea savedgame inputrecording mapc tallyforge itemcatalogue monsterlist monstergroups)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 

@@ -349,16 +349,19 @@ void runFrameLoop() {
             waitForTick();
             continue;
         }
-        while (pendingTicks > 0) {
+        // No tick runs after the one that asked to quit: a session and its
+        // replay end on the same tick.
+        while (pendingTicks > 0 && !game.quitRequested) {
             --pendingTicks;
             ++tickCounter;
             input.beginTick();
             update();
+            traceTick();
         }
         ++framesThisSecond;
         draw();
         if (showFramerate) showFrameCounter();
-        traceState();
+        flushTrace();
     }
     freeResources();
 }

@@ -24,7 +24,7 @@ void traceLeader() {
 
 }  // namespace
 
-void traceState() {
+void traceTick() {
     if (!stateTraceOn()) return;
     const bool settled = game.fadeDirection == Hold;
     const bool changed = game.state != lastState;
@@ -34,5 +34,8 @@ void traceState() {
     lastSettled = settled;
     if (game.state != Walking) lastCol = lastRow = -1;
     traceLeader();
-    std::fflush(stdout);
+}
+
+void flushTrace() {
+    if (stateTraceOn()) std::fflush(stdout);
 }

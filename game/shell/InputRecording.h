@@ -33,7 +33,9 @@
 // says how far the session ran. Every line ends in a newline, so that a
 // file cut in the middle of one is known to be cut short.
 
-extern const char* const recordingFirstLine;
+// The first line: the title and the version of the format.
+extern const char* const recordingTitle;
+constexpr int recordingVersion = 1;
 
 // The settings of a recording: where they differ from config.ini, a
 // replay plays with these.
@@ -64,6 +66,14 @@ struct Recording {
     int lastTick = 0;
 };
 
+// The words of the battle line.
+const char* battleModeWord(BattleMode mode);
+const char* battleSpeedWord(BattleSpeed speed);
+
+// The gamepad's state as the bits of its "p" word, and back.
+int padBits(const PadState& pad);
+PadState padFromBits(int bits);
+
 RecordedSettings recordedSettings(const Config& config, unsigned seed, long long startTime);
 // Gives the configuration the recording's play settings. The bindings go
 // through config.ini's text, which KeyBindings reads: Allegro must be installed.
@@ -93,22 +103,3 @@ private:
 bool parseRecording(const std::string& text, Recording& recording, std::string& problem);
 // The same for a file; the problem then names the file too.
 bool readRecording(const std::string& path, Recording& recording, std::string& problem);
-
-// Hands a recording's ticks out again, one tick at a time.
-class InputReplay {
-public:
-    explicit InputReplay(Recording recording) : recording_(std::move(recording)) {}
-    // The input of the tick (the ticks in increasing order); an idle tick
-    // keeps the pad and the mouse of the tick before.
-    void read(int tick, TickInput& input);
-    // The recording's last tick has been played.
-    bool finishedBy(int tick) const { return tick >= recording_.lastTick; }
-    const RecordedSettings& settings() const { return recording_.settings; }
-    int lastTick() const { return recording_.lastTick; }
-
-private:
-    Recording recording_;
-    std::size_t next_ = 0;
-    PadState pad_;
-    int mouseX_ = 0, mouseY_ = 0;
-};

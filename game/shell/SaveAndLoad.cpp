@@ -16,6 +16,7 @@
 #include "game/party/Party.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameEnd.h"
+#include "game/shell/InputRecordingSession.h"
 #include "game/shell/PlayTime.h"
 #include "game/shell/StoryProgress.h"
 #include "game/shell/Ticks.h"
@@ -94,7 +95,7 @@ void replaceGame(LoadedGame loaded, int savedAreaIndex, long long playSeconds) {
 
 std::string savedGameBytes(std::time_t savedAt) { return savedGameRecordBytes(currentGame(savedAt)); }
 
-bool saveGame(const char* path) { return replaceFileWhole(path, savedGameBytes()); }
+bool saveGame(const char* path) { return replaceFileWhole(path, savedGameBytes(sessionTime())); }
 
 LoadResult loadGame(const char* path) {
     SavedGameRecord record;

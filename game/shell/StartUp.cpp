@@ -19,6 +19,7 @@
 #include "game/shell/Gamepad.h"
 #include "game/shell/Input.h"
 #include "game/shell/InputEvents.h"
+#include "game/shell/InputRecordingSession.h"
 #include "game/shell/Music.h"
 #include "game/shell/ParticleField.h"
 #include "game/shell/QuitSignals.h"
@@ -193,6 +194,7 @@ void startUp() {
     game.config = &programConfig;
     game.settingsEffects = &liveSettings();
     readConfig(*game.config);
+    applySessionSettings(*game.config);
     input.bindings = game.config->keys;
     openScreen(*game.config);
     shownCard = game.config->card;
@@ -201,7 +203,7 @@ void startUp() {
     setOldTextBackground();
     installSound();
     catchQuitSignals();  // again, in case a driver put Allegro's back
-    srand(static_cast<unsigned>(time(nullptr)));
+    srand(sessionSeed());
     installTimers(config);
     // Without an off-screen buffer no frame can be drawn: end here with the message.
     buffer = createBitmapOrDie(config.screenWidth, config.screenHeight);
