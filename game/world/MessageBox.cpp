@@ -100,6 +100,9 @@ void MessageBox::update() {
     presses.poll();
     // A scene's locked box turns its pages itself: presses made under it are not the player's answer to it.
     if (locked) presses.forget();
+    // Where the page ends is the logic's to know, whatever frames are drawn
+    // (a replay on another machine draws others).
+    if (targetWidth > 0 && !text.empty()) layOutPage(nullptr);
     if (targetWidth > 0 && !locked) checkKeys();
     if (ticksSince(animTick) > 1) {
         animTick = tickCounter;
@@ -127,7 +130,7 @@ void MessageBox::checkKeys() {
     if (hasMore) {
         text = remainder;
         remainder.clear();
-        hasMore = false;  // the next drawing lays the new page out
+        hasMore = false;  // the next tick lays the new page out
     } else {
         close();
     }
@@ -148,8 +151,10 @@ void MessageBox::draw(BITMAP* bitmap) {
     if (hasMore) drawMoreArrow(bitmap);
 }
 
+// Splits the text into this page's lines and the rest, and draws the lines
+// when given a bitmap.
 void MessageBox::layOutPage(BITMAP* bitmap) {
-    if (hasTitle) {
+    if (hasTitle && bitmap) {
         textprintf_ex(bitmap, font, left + 6, top + 6, colour::black, -1, "%s", title.c_str());
         textprintf_ex(bitmap, font, left + 5, top + 5, colour::yellow, -1, "%s", title.c_str());
     }
@@ -193,6 +198,7 @@ void MessageBox::layOutPage(BITMAP* bitmap) {
 }
 
 void MessageBox::drawLine(BITMAP* bitmap, const std::string& line, int offset) {
+    if (!bitmap) return;
     if (centred) {
         const int x = left + width / 2;
         const int y = top + height / 2 + offset - 30;

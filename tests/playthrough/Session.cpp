@@ -20,12 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Frames that are not waited on are drawn this seldom, as on a slow machine.
+// Frames are drawn this seldom, as on a slow machine: the logic never waits
+// on a drawn frame (a message box knows its pages without one).
 constexpr int everyFewTicks = 8;
-
-// The logic waits on a drawn frame while a message box shows (the drawing
-// lays out its page).
-bool frameMatters() { return game.state == Dialogue || game.state == RunningSequence; }
 
 }  // namespace
 
@@ -92,7 +89,7 @@ void Session::tick() {
     input.beginTick();
     ++ticks_;
     update();
-    if (!frameMatters() && ticks_ % everyFewTicks != 0) return;
+    if (ticks_ % everyFewTicks != 0) return;
     drawFrame();
     presentFrame(screenStandIn_);
 }

@@ -172,6 +172,19 @@ TEST_F(MessageBoxTest, SetPositionClampsToTheScreen) {
     }
 }
 
+// Whether Enter turns a page or closes the box never depends on a frame
+// having been drawn: a replay on another machine draws other frames.
+TEST_F(MessageBoxTest, TheLogicKnowsThePagesWithoutADrawnFrame) {
+    openFull(lines(15).c_str());
+    for (int i = 0; i < 51; ++i) tick();
+    tapEnterAndTick(1);
+    EXPECT_EQ(0u, box.text.find("line 8")) << "the second page, never drawn before";
+    for (int i = 0; i < 26; ++i) tick();
+    tapEnterAndTick(1);
+    EXPECT_EQ("line 15", box.text);
+    EXPECT_EQ(200, box.targetWidth) << "the last page is still open";
+}
+
 TEST_F(MessageBoxTest, GrowsOutOfItsCentreAndShowsTextOnlyWhenInPlace) {
     box.setPosition(300, 200);
     box.open();
@@ -185,7 +198,10 @@ TEST_F(MessageBoxTest, GrowsOutOfItsCentreAndShowsTextOnlyWhenInPlace) {
     EXPECT_EQ(16, box.width);
     EXPECT_EQ(8, box.height);
     redraw();
-    EXPECT_FALSE(box.hasMore) << "no layout while the box grows";
+    int letters = 0;  // below the small box, where its lines will stand once it is in place
+    for (int y = 206; y < 250; ++y)
+        for (int x = 200; x < 400; ++x) letters += getpixel(canvas, x, y) == colour::white;
+    EXPECT_EQ(0, letters) << "no text while the box grows";
     for (int t = 3; t < 40; ++t) {
         tickCounter = t;
         box.update();
