@@ -64,6 +64,9 @@ struct Recording {
     RecordedSettings settings;
     std::vector<RecordedTick> ticks;
     int lastTick = 0;
+    // No end line: the session did not end normally (a crash, a kill), and
+    // the recording plays to the last tick it holds.
+    bool cutShort = false;
 };
 
 // The words of the battle line.

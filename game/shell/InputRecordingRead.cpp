@@ -127,10 +127,12 @@ bool Reader::read(const std::string& text) {
         if (lineNumber_ > 1 && !this->line(wordsOf(line))) return false;
         at = end + 1;
     }
+    // A crash leaves every whole line but the end: such a recording is what a
+    // bug report needs most, and it plays to its last tick.
     if (!ended_) {
-        const int last = recording_.ticks.empty() ? 0 : recording_.ticks.back().tick;
-        return fail("cut short: no end line after tick " + std::to_string(last) +
-                    " (the game did not end normally while recording)");
+        if (!settingsComplete()) return false;
+        recording_.lastTick = recording_.ticks.empty() ? 0 : recording_.ticks.back().tick;
+        recording_.cutShort = true;
     }
     return true;
 }

@@ -64,6 +64,11 @@ bool loadReplay(const std::string& path, std::string& problem) {
         problem = "cannot replay " + problem;
         return false;
     }
+    if (recording.cutShort)
+        std::fprintf(stderr,
+                     "Frostmoot06: %s has no end line (the session it recorded did not end normally): it is "
+                     "replayed up to tick %d, the last it holds\n",
+                     path.c_str(), recording.lastTick);
     seed = recording.settings.seed;
     startTime = recording.settings.startTime;
     clockSpeed = recording.settings.clockSpeed;

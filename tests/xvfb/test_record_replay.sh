@@ -117,8 +117,16 @@ xv_note "the replay saved the session's game to the byte ($(stat -c %s "$slot2")
 # --- Recordings and arguments refused --------------------------------------------------
 head -c "$(($(stat -c %s "$recording") / 2))" "$recording" >"$XV_TMP/cut.rec"
 refused "a recording cut in half" "$XV_TMP/cut.rec" "cut short"
+# A session that crashed has no end line: it is replayed to its last tick.
 head -n -1 "$recording" >"$XV_TMP/no-end.rec"
-refused "a recording without its end line" "$XV_TMP/no-end.rec" "no end line"
+last_tick=$(tail -1 "$XV_TMP/no-end.rec" | cut -d' ' -f1)
+(cd "$XV_GAME_DIR" && exec timeout 120 env PATH="$XV_TMP/nobin" ./Frostmoot06 --replay-input "$XV_TMP/no-end.rec") \
+    >/dev/null 2>"$XV_TMP/no-end.err"
+status=$?
+[ "$status" = 0 ] || xv_fail "a recording without its end line ended the replay with status $status: $(cat "$XV_TMP/no-end.err")"
+grep -qF "replayed up to tick $last_tick" "$XV_TMP/no-end.err" ||
+    xv_fail "a recording without its end line was not said to stop at tick $last_tick: $(cat "$XV_TMP/no-end.err")"
+xv_note "a recording without its end line replays to tick $last_tick"
 sed '2s/.*/seed twelve/' "$recording" >"$XV_TMP/damaged.rec"
 refused "a recording with a damaged seed" "$XV_TMP/damaged.rec" "line 2: the seed is not a number"
 cp "$XV_GAME_DIR/config.ini" "$XV_TMP/foreign.rec"

@@ -178,6 +178,18 @@ std::string damaged(const Damage& damage) {
     return text;
 }
 
+// A session that crashed leaves every whole line but the end: it replays
+// to the last tick it holds.
+TEST(CutRecording, WithoutItsEndLineItPlaysToItsLastTick) {
+    Recording recording;
+    std::string problem;
+    ASSERT_TRUE(parseRecording(damaged(Damage{"no end line", "end", nullptr, ""}), recording, problem)) << problem;
+    EXPECT_TRUE(recording.cutShort);
+    EXPECT_EQ(9, recording.lastTick);
+    ASSERT_FALSE(recording.ticks.empty());
+    EXPECT_EQ(9, recording.ticks.back().tick);
+}
+
 class RefusedRecording : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(RefusedRecording, SaysWhatIsWrongAndWhere) {
@@ -198,7 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"bytes in place of the version", "Frostmoot06", "Frostmoot06 input recording \x01\xff\n",
                "line 1: a recording of an unknown version"},
         Damage{"cut in the last line", "end", "end 9", "cut short in the middle of the line"},
-        Damage{"cut before the end line", "end", nullptr, "cut short: no end line after tick 9"},
         Damage{"cut in the settings", "key", "key u", "cut short"},
         Damage{"no seed", "seed", nullptr, "no 'seed' line before the ticks"},
         Damage{"a second seed", "start", "seed 1\n", "a second 'seed' line"},
