@@ -2,6 +2,7 @@
 
 #include "common/RecordStream.h"
 #include "support/TempDir.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ class WriteIntTest : public ::testing::TestWithParam<IntCase> {};
 TEST_P(WriteIntTest, WritesDecimalTextAsAPlainField) {
     EXPECT_EQ(GetParam().bytes, written([](PACKFILE* f) { writeInt(f, GetParam().value); }));
 }
+
+void PrintTo(const IntCase& c, std::ostream* out) { *out << casenames::of("value", c.value); }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, WriteIntTest,
                          ::testing::Values(IntCase{300, bytesOf({1, 0, 3, '3', '0', '0'})},

@@ -17,6 +17,7 @@
 
 #include "common/SaveFile.h"
 #include "support/TempDir.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ void replaceSaveBy(const TempDir& dir, const std::function<void(const std::strin
     make(save);
 }
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << casenames::fromText(c.name); }
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFileFailure,
     ::testing::Values(
@@ -131,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FolderMissing", [](const TempDir&) {},
                     [](const TempDir& dir) {
                         return replaceFileWhole(dir.file("gone/save.dat").c_str(), bigSave('n'));
-                    }}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+                    }}));
 
 TEST(SaveFile, ReplacesTheOldSaveAndKeepsItsPermissions) {
     TempDir dir;

@@ -2,6 +2,7 @@
 
 #include "converter/TableConverter.h"
 #include "support/TempDir.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ TEST_P(OutputNameTest, PutsTallyBeforeTheFileNameInItsFolder) {
     EXPECT_EQ(GetParam().output, outputPathFor(GetParam().input));
 }
 
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << (c.input.size() > 40 ? casenames::of("a path of", c.input.size(), "characters") : casenames::of(c.input));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, OutputNameTest,
     ::testing::Values(PathCase{"ml.csv", "tally_ml.csv"},
@@ -40,6 +45,12 @@ struct SplitCase {
 class SplitLineTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLineTest, SplitsAtCommasOutsideQuotes) { EXPECT_EQ(GetParam().fields, splitLine(GetParam().line)); }
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    std::string words;
+    for (char ch : c.line) words += ch == '"' ? " quote " : ch == ',' ? " comma " : std::string(1, ch);
+    *out << casenames::of(words);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitLineTest,

@@ -16,6 +16,7 @@
 #include "game/sequence/Sequence.h"
 #include "game/world/TileMap.h"
 #include "tools/mapc/MapCompiler.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -339,13 +340,9 @@ TEST_P(MapcErrors, NameTheFileAndObjectAndWriteNothing) {
     EXPECT_FALSE(fs::exists(areaFile()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MapcErrors, testing::ValuesIn(badMaps),
-                         [](const testing::TestParamInfo<BadMap>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+void PrintTo(const BadMap& c, std::ostream* out) { *out << casenames::fromText(c.name); }
+
+INSTANTIATE_TEST_SUITE_P(Table, MapcErrors, testing::ValuesIn(badMaps));
 
 TEST_F(Mapc, SceneCompilesToTheRecordTheGameReads) {
     json m = mapJson();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "game/party/Character.h"
 #include "game/data/StatBlock.h"
 #include "game/shell/Colours.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ TEST_P(ItemBonus, EachColumnWritesItsField) {
     EXPECT_FLOAT_EQ(GetParam().field(*item.bonuses), GetParam().expected);
     EXPECT_EQ(item.goldFlag, GetParam().column == 100);
 }
+
+void PrintTo(const BonusCase& c, std::ostream* out) { *out << casenames::of("column", c.column); }
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, ItemBonus,
@@ -70,6 +74,12 @@ TEST_P(ItemUsers, OnlyTheExactNamesOfTheMaskMatch) {
     Character member;
     member.stats->setName(GetParam().name.c_str());
     EXPECT_EQ(item.canBeUsedBy(&member), GetParam().usable);
+}
+
+void PrintTo(const UseCase& c, std::ostream* out) {
+    std::string words = !c.name.empty() && std::islower(static_cast<unsigned char>(c.name[0])) ? "lower case " : "";
+    for (char ch : c.name) words += ch == ' ' ? std::string(" space") : std::string(1, ch);
+    *out << casenames::of("mask", c.mask, words);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/StatBlock.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -138,6 +139,10 @@ TEST_P(StatBlockNames, NamesAreCutToFourteenCharacters) {
     StatBlock block;
     block.setName(GetParam().text.c_str());
     EXPECT_EQ(std::string(block.name), GetParam().expectedName);
+}
+
+void PrintTo(const CutCase& c, std::ostream* out) {
+    *out << (c.text.size() > 40 ? casenames::of("a text of", c.text.size(), "characters") : casenames::of(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, StatBlockNames,

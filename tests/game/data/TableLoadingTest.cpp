@@ -12,6 +12,7 @@
 #include "game/data/MonsterType.h"
 #include "game/data/StatBlock.h"
 #include "game/shell/Game.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -163,25 +164,33 @@ TEST_F(TableLoading, ItemRecordsApplyTheirBonusPairsInFileOrder) {
     ASSERT_NE(sword.icon, nullptr);
 }
 
-class ItemKinds : public TableLoading, public ::testing::WithParamInterface<std::pair<int, int>> {};
+// An item's kind in the file, and the kind it is given.
+struct KindCase {
+    int written;
+    int kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << casenames::of("kind", c.written); }
+
+class ItemKinds : public TableLoading, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(ItemKinds, KindsOutsideOneToSixBecomeGold) {
     const std::string path = tempPath("kinds.dat");
     {
         RecordFile file(path);
-        writeItemHead(file, 1, GetParam().first, "Thing");
+        writeItemHead(file, 1, GetParam().written, "Thing");
         file.number(0);
     }
     loadItemCatalogue(path.c_str());
     ASSERT_EQ(game.items.size(), 1u);
-    EXPECT_EQ(game.items[0]->kind, GetParam().second);
+    EXPECT_EQ(game.items[0]->kind, GetParam().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ItemKinds,
-                         ::testing::Values(std::make_pair(9, 0), std::make_pair(7, 0),
-                                           std::make_pair(-1, 0), std::make_pair(0, 0),
-                                           std::make_pair(1, 1), std::make_pair(4, 4),
-                                           std::make_pair(6, 6)));
+                         ::testing::Values(KindCase{9, 0}, KindCase{7, 0},
+                                           KindCase{-1, 0}, KindCase{0, 0},
+                                           KindCase{1, 1}, KindCase{4, 4},
+                                           KindCase{6, 6}));
 
 // The first record is whole; the second ends inside its name field.
 TEST_F(TableLoading, ARecordCutShortReadsItsMissingFieldsAsEmpty) {
@@ -268,6 +277,12 @@ TEST_P(MissingTables, AMissingFileShowsItsMessageAndLeavesTheListEmpty) {
     EXPECT_TRUE(game.monsterTypes.empty());
     EXPECT_TRUE(game.monsterGroups.empty());
     EXPECT_TRUE(game.items.empty());
+}
+
+void PrintTo(const MissingCase& c, std::ostream* out) {
+    *out << casenames::fromText(c.load == loadMonsterList     ? "monster list"
+                                : c.load == loadMonsterGroups ? "monster groups"
+                                                              : "item catalogue");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, MissingTables,

@@ -9,6 +9,7 @@
 #include "game/world/Teleport.h"
 #include "game/world/TileMap.h"
 #include "game/world/TreasureChest.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -219,6 +220,8 @@ TEST_P(PositionsOutsideTheMap, AreMovedOntoItsNearestEdge) {
     EXPECT_EQ(c.wantCol, col);
     EXPECT_EQ(c.wantRow, row);
 }
+
+void PrintTo(const OutsideCase& c, std::ostream* out) { *out << casenames::of("col", c.col, "row", c.row); }
 
 INSTANTIATE_TEST_SUITE_P(MapAreaFile, PositionsOutsideTheMap,
                          ::testing::Values(OutsideCase{200000000, 200000000, 39, 29},

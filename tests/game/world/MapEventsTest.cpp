@@ -10,6 +10,7 @@
 #include "support/MapAreaFixture.h"
 #include "game/world/MapPerson.h"
 #include "game/party/Sprite.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ TEST_P(SaveCrystal, AnswersWhereItIsDrawn) {
     area.placeLeader(GetParam().col, GetParam().row);
     tick();
     EXPECT_EQ(GetParam().asks ? SavePrompt : Walking, game.state);
+}
+
+void PrintTo(const CrystalStep& c, std::ostream* out) {
+    *out << casenames::of("col", c.col, "row", c.row, c.asks ? "asks" : "walks on");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, SaveCrystal,

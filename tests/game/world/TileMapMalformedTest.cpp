@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/game/world/MapFixture.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -172,12 +173,8 @@ TEST_P(TileMapMalformed, FailsWithStatusTwoAndNothingHalfLoaded) {
     destroy_bitmap(dest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TileMapMalformed, testing::ValuesIn(badCases),
-                         [](const testing::TestParamInfo<BadCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+void PrintTo(const BadCase& c, std::ostream* out) { *out << casenames::fromText(c.name); }
+
+INSTANTIATE_TEST_SUITE_P(Table, TileMapMalformed, testing::ValuesIn(badCases));
 
 }  // namespace

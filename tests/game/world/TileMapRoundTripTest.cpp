@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <tuple>
+#include <vector>
+
+#include "support/CaseNames.h"
 
 #include "tests/game/world/MapFixture.h"
 
@@ -10,7 +13,29 @@ namespace {
 
 using mapfixture::colourOf;
 
-class TileMapRoundTrip : public testing::TestWithParam<std::tuple<int, int, bool, bool>> {
+// A map file's format: its type, block depth, byte order and packing.
+struct MapFormat {
+    int type;
+    int depth;
+    bool littleEndian;
+    bool packed;
+};
+
+void PrintTo(const MapFormat& f, std::ostream* out) {
+    *out << casenames::of("type", f.type, "depth", f.depth, f.littleEndian ? "little" : "big",
+                          f.packed ? "packed" : "plain");
+}
+
+std::vector<MapFormat> everyFormat() {
+    std::vector<MapFormat> formats;
+    for (int type : {0, 1, 2, 3})
+        for (int depth : {8, 15, 16, 24, 32})
+            for (bool littleEndian : {false, true})
+                for (bool packed : {false, true}) formats.push_back({type, depth, littleEndian, packed});
+    return formats;
+}
+
+class TileMapRoundTrip : public testing::TestWithParam<MapFormat> {
 protected:
     TileMap map;
 };
@@ -101,17 +126,7 @@ TEST_P(TileMapRoundTrip, LoadsWhatWasWritten) {
     expectSamePictures(map, c);
 }
 
-std::string caseName(const testing::TestParamInfo<std::tuple<int, int, bool, bool>>& info) {
-    auto [type, depth, littleEndian, packed] = info.param;
-    return "type" + std::to_string(type) + "_depth" + std::to_string(depth) +
-           (littleEndian ? "_little" : "_big") + (packed ? "_packed" : "_plain");
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryFormat, TileMapRoundTrip,
-                         testing::Combine(testing::Values(0, 1, 2, 3),
-                                          testing::Values(8, 15, 16, 24, 32), testing::Bool(),
-                                          testing::Bool()),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(EveryFormat, TileMapRoundTrip, testing::ValuesIn(everyFormat()));
 
 // The two byte orders differ in the chunk bytes but not in what loads.
 TEST(TileMapByteOrder, LittleAndBigEndianChunksDifferButLoadAlike) {

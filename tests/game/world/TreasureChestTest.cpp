@@ -14,6 +14,7 @@
 #include "game/party/PartyFixtures.h"
 #include "support/HeadlessAllegro.h"
 #include "support/StoryFolder.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -91,6 +92,10 @@ TEST_P(ChestGift, GivesTheNamedQuantityAndSaysItInEnglish) {
     EXPECT_NE(0, box.centred);
     EXPECT_EQ(1, chest.sprite->column);
     EXPECT_TRUE(remembered(1));
+}
+
+void PrintTo(const GiftCase& c, std::ostream* out) {
+    *out << casenames::of("item", c.itemId, "times", c.quantity, "with", c.consumablesCarried, "carried");
 }
 
 INSTANTIATE_TEST_SUITE_P(
