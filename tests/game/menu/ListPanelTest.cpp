@@ -2,6 +2,7 @@
 
 #include "MenuFixture.h"
 #include "game/menu/MenuText.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ TEST_P(ListPanelFirstShown, ShowsTheDesignedWindowWithTheBarOnTheCursor) {
     }
     EXPECT_TRUE(showsText("Press 'R' to return...", colour::yellow, x0 + 5, y0 - 10));
 }
+
+void PrintTo(const Shown& c, std::ostream* out) { *out << casenames::of("cursor", c.cursor, "of", c.count); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListPanelFirstShown,
                          ::testing::Values(Shown{4, 2, 0, 3}, Shown{15, 0, 0, 8}, Shown{15, 3, 3, 11},

@@ -4,6 +4,7 @@
 #include "game/shell/Input.h"
 #include "game/shell/Config.h"
 #include "game/world/MessageBox.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ TEST_P(MenuCursor, MovesOncePerPressAndRepeatsWhenHeld) {
     ticks(10);
     EXPECT_EQ(GetParam().cursor, menu->cursor);
 }
+
+void PrintTo(const HeldArrow& c, std::ostream* out) { *out << casenames::of("held", c.ticksHeld, "ticks"); }
 
 INSTANTIATE_TEST_SUITE_P(Holds, MenuCursor,
                          // pressed in the first tick held: repeats 24 ticks

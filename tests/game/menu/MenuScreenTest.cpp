@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -119,6 +120,10 @@ TEST_P(MenuComparison, StrLineComparesTheHighlightedEquipmentWithWhatIsWorn) {
     EXPECT_TRUE(valueShows("4", colour::white, 85)) << "an unchanged line stays white";
 }
 
+void PrintTo(const Comparison& c, std::ostream* out) {
+    *out << casenames::of("bonus", c.strBonus, "against", c.wornStrBonus, "worn");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, MenuComparison,
                          ::testing::Values(Comparison{3, 0, "13", colour::green},
                                            Comparison{2, 5, "12", colour::red},
@@ -167,6 +172,8 @@ TEST_P(MenuLineComparison, LineComparesTheHighlightedEquipmentWithWhatIsWorn) {
     EXPECT_TRUE(valueShows(c.shown, c.colour, c.d));
     EXPECT_TRUE(valueShows("10", colour::white, 75)) << "the STR line, unchanged, stays white";
 }
+
+void PrintTo(const LineComparison& c, std::ostream* out) { *out << casenames::fromText(c.line); }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MenuLineComparison,

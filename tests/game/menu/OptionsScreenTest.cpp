@@ -21,6 +21,7 @@
 #include "game/shell/SettingsFile.h"
 #include "support/HeadlessAllegro.h"
 #include "support/TempDir.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ TEST_P(OptionSteps, StepAndStopAtTheLimits) {
     EXPECT_EQ(c.value, options->valueText(c.row)) << c.what;
 }
 
+void PrintTo(const StepCase& c, std::ostream* out) { *out << casenames::fromText(c.what); }
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionSteps,
     ::testing::Values(StepCase{"music from 180 up", OptionRow::MusicVolume, 1, "195"},
@@ -146,6 +149,10 @@ TEST_P(OptionHolds, RepeatOnlyAfterAMeantHold) {
     tick();
     EXPECT_EQ(c.row, options->row());
     EXPECT_EQ(c.music, options->valueText(OptionRow::MusicVolume));
+}
+
+void PrintTo(const HeldCase& c, std::ostream* out) {
+    *out << casenames::of(c.key == KEY_DOWN ? "down" : "right", c.ticksHeld, "ticks");
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, OptionHolds,
@@ -292,6 +299,8 @@ TEST_P(KeyConflicts, AKeyAnotherActionOfTheScreenUsesIsRefusedByName) {
     EXPECT_EQ(before.keysText(c.action), live.keysText(c.action)) << c.what;
     EXPECT_EQ(fileBefore, file()) << c.what;
 }
+
+void PrintTo(const ConflictCase& c, std::ostream* out) { *out << casenames::fromText(c.what); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyConflicts,

@@ -2,6 +2,7 @@
 
 #include "game/shell/Colours.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ TEST_P(PackTest, PacksAndSplitsTheThreeBytes) {
     EXPECT_EQ(c.g, greenOf(c.packed));
     EXPECT_EQ(c.b, blueOf(c.packed));
 }
+
+void PrintTo(const PackCase& c, std::ostream* out) { *out << casenames::of("r", c.r, "g", c.g, "b", c.b); }
 
 INSTANTIATE_TEST_SUITE_P(Colours, PackTest,
                          ::testing::Values(PackCase{139, 0, 0, 9109504}, PackCase{1, 2, 3, 66051},

@@ -6,6 +6,7 @@
 
 #include "game/shell/Config.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ TEST_P(ConfigTest, ReadsEveryKeyWithDefaultsAndLimits) {
 }
 
 // Full screen is 1, a window 2.
+void PrintTo(const ConfigCase& c, std::ostream* out) { *out << casenames::fromText(c.name); }
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigTest,
     ::testing::Values(
@@ -119,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "[graphics]\nmode = 640 480 32\nlevel = ABCDEFGHIJKLMNOPQRSTUVWXYZ\n", 1, 640,
                    480, 32, 0, 0, 0, 0, 60, 0, "ABCDEFGHIJKLMNO", false},
         ConfigCase{"KeysInTheWrongSection", "[audio]\nmode = 800 600 16\nclock_speed = 100\n", 1,
-                   640, 480, 32, 0, 0, 0, 0, 60, 0, "LOW", true}),
-    [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
+                   640, 480, 32, 0, 0, 0, 0, 60, 0, "LOW", true}));
 
 // "mode": a size of each side outside 320..4096 or a colour depth Allegro
 // cannot draw in is refused with its message, and 640 x 480 x 32 used.

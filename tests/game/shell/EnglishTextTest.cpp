@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/EnglishText.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ class CountedName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(CountedName, ReadsAsEnglish) {
     EXPECT_EQ(GetParam().text, countedName(GetParam().name, GetParam().count));
 }
+
+void PrintTo(const NameCase& c, std::ostream* out) { *out << casenames::of(c.count, c.name); }
 
 INSTANTIATE_TEST_SUITE_P(Names, CountedName,
                          ::testing::Values(NameCase{"Snow Herb", 1, "a Snow Herb"},

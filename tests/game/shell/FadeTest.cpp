@@ -5,6 +5,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ TEST_P(FadeStepTest, StepsFiveEverySecondTick) {
 }
 
 // A full fade is 51 steps, 102 ticks; the direction turns to Hold one step later.
+void PrintTo(const FadeCase& c, std::ostream* out) { *out << casenames::fromText(c.name); }
+
 INSTANTIATE_TEST_SUITE_P(
     Fades, FadeStepTest,
     ::testing::Values(FadeCase{"NoStepAfterOneTick", FadeIn, 0, 1, 0, FadeIn},
@@ -46,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FadeCase{"HoldFadedKeepsAlpha", HoldFaded, 100, 50, 100, HoldFaded},
                       FadeCase{"HoldKeepsAlpha", Hold, 0, 50, 0, Hold},
                       FadeCase{"InClampsAt255", FadeIn, 253, 2, 255, Hold},
-                      FadeCase{"OutClampsAtZero", FadeOut, 3, 2, 0, Hold}),
-    [](const ::testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.name); });
+                      FadeCase{"OutClampsAtZero", FadeOut, 3, 2, 0, Hold}));
 
 TEST_F(FadeStepTest, FadeOutIsFinishedOnlyAtBlackWhileStillFadingOut) {
     game.fadeDirection = FadeOut;

@@ -9,6 +9,7 @@
 #include "game/shell/Input.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ TEST_P(GamepadMapping, HoldsTheActionsItStandsFor) {
     EXPECT_EQ(std::vector<Action>(), heldActions());
 }
 
+void PrintTo(const MappingCase& c, std::ostream* out) { *out << casenames::fromText(c.name); }
+
 INSTANTIATE_TEST_SUITE_P(
     States, GamepadMapping,
     ::testing::Values(
@@ -107,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"EscapeOrEquip", {}, {6}, {Action::Flee, Action::Equip}},
         MappingCase{"MenuAndYes", {}, {7}, {Action::Menu, Action::Yes}},
         MappingCase{"ButtonsPastTheEighthHoldNothing", {}, {8, 9}, {}},
-        MappingCase{"WalkingWhileConfirming", {{StickX, -1}}, {0}, {Action::Left, Action::Confirm}}),
-    [](const ::testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
+        MappingCase{"WalkingWhileConfirming", {{StickX, -1}}, {0}, {Action::Left, Action::Confirm}}));
 
 TEST_F(GamepadTest, TheKeyboardAndThePadHoldAnActionTogether) {
     key[KEY_ENTER] = 1;

@@ -24,6 +24,7 @@
 #include "support/HeadlessAllegro.h"
 #include "support/KeyArrayInput.h"
 #include "support/TempDir.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ struct Damage {
     const char* problem;  // what the refusal says
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
+void PrintTo(const Damage& damage, std::ostream* out) { *out << casenames::fromText(damage.what); }
 
 std::string damaged(const Damage& damage) {
     RecordedSettings settings = unusualSettings();
@@ -373,8 +374,10 @@ struct Arguments {
     const char* pathOrProblem;
 };
 
-void PrintTo(const Arguments& arguments, std::ostream* out) {
-    for (const char* word : arguments.words) *out << '[' << word << ']';
+void PrintTo(const Arguments& c, std::ostream* out) {
+    std::string words = c.words.empty() ? "no arguments" : "";
+    for (const char* word : c.words) words += std::string(*word ? word : "blank") + " ";
+    *out << casenames::of(words);
 }
 
 class CommandLineTest : public ::testing::TestWithParam<Arguments> {};

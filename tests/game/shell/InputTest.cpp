@@ -8,6 +8,7 @@
 #include "game/shell/InputEvents.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ TEST_P(EnterTimeline, CountsEveryPressOnceAndRepeatsAfterAMeantHold) {
 // 40 ticks of holding: pressed at tick 1, repeats 24 ticks later and then
 // every 6 (ticks 25, 31, 37).
 const char* const longHold = "d . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . u";
+
+void PrintTo(const Timeline& c, std::ostream* out) { *out << casenames::fromText(c.what); }
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, EnterTimeline,

@@ -13,6 +13,7 @@
 #include "game/shell/KeyNames.h"
 #include "game/shell/SettingsFile.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ TEST_P(Rebinding, TakesAFreeKeyAndRefusesOneTheScreenUses) {
     EXPECT_EQ(c.accepted, bindings.setKey(c.action, c.scancode)) << c.what;
     EXPECT_EQ(c.accepted ? c.scancode : before, bindings.key(c.action, 0)) << c.what;
 }
+
+void PrintTo(const RebindCase& c, std::ostream* out) { *out << casenames::fromText(c.what); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Rebinding,

@@ -6,6 +6,7 @@
 #include "game/shell/ParticleField.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -73,7 +74,14 @@ void fill(ParticleField& field) {
     }
 }
 
-class ParticleDriftTest : public ParticleFieldTest, public ::testing::WithParamInterface<int> {};
+// How far a particle starts drifting sideways each tick.
+struct Drift {
+    int step;
+};
+
+void PrintTo(const Drift& d, std::ostream* out) { *out << casenames::of("drift", d.step); }
+
+class ParticleDriftTest : public ParticleFieldTest, public ::testing::WithParamInterface<Drift> {};
 
 TEST_P(ParticleDriftTest, FallsAndDriftsHalfAPixelPerTickUntilAFlip) {
     ParticleField field;
@@ -82,7 +90,7 @@ TEST_P(ParticleDriftTest, FallsAndDriftsHalfAPixelPerTickUntilAFlip) {
     p.x = 300.0f;
     p.y = 10.0f;
     p.fallSpeed = 2;
-    p.drift = GetParam();
+    p.drift = GetParam().step;
     int flips = 0;
     for (int tick = 1; tick <= 100; ++tick) {
         int driftBefore = p.drift;
@@ -96,13 +104,13 @@ TEST_P(ParticleDriftTest, FallsAndDriftsHalfAPixelPerTickUntilAFlip) {
         ASSERT_TRUE(p.drift == driftBefore || p.drift == -driftBefore);
         if (p.drift != driftBefore) ++flips;
     }
-    if (GetParam() != 0) {
+    if (GetParam().step != 0) {
         EXPECT_GT(flips, 0) << "about 4 flips in 100 ticks";
     }
     EXPECT_LT(flips, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drifts, ParticleDriftTest, ::testing::Values(0, 1, -1));
+INSTANTIATE_TEST_SUITE_P(Drifts, ParticleDriftTest, ::testing::Values(Drift{0}, Drift{1}, Drift{-1}));
 
 TEST_F(ParticleFieldTest, DriftZeroStaysZeroAndMovesLeft) {
     ParticleField field;

@@ -13,6 +13,7 @@
 #include "game/shell/KeyBindings.h"
 #include "game/shell/SettingsFile.h"
 #include "support/TempDir.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ TEST_P(SettingsWriting, ChangesOneLineAndKeepsTheRest) {
     ASSERT_TRUE(writeSetting(dir.file("config.ini"), c.section, c.key, c.value)) << c.what;
     EXPECT_EQ(c.after, dir.read("config.ini")) << c.what;
 }
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << casenames::fromText(c.what); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsWriting,

@@ -8,6 +8,7 @@
 #include "game/shell/TitleButton.h"
 #include "game/shell/WindowScale.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ TEST_P(TitleButtonHitTest, PressedOnlyStrictlyInsideWithTheLeftButton) {
     EXPECT_EQ(c.pressed, button.pressed);
 }
 
+void PrintTo(const HitCase& c, std::ostream* out) {
+    *out << casenames::of("x", c.mouseX, "y", c.mouseY, "buttons", c.buttons);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Borders, TitleButtonHitTest,
     ::testing::Values(HitCase{270, 255, 1, false}, HitCase{271, 255, 1, true},
@@ -57,6 +62,8 @@ TEST_P(TitleButtonShadeTest, ShadeClampsEachComponent) {
     button.init(0, 0, 20, 20, GetParam().base, "x");
     EXPECT_EQ(GetParam().expected, button.shade(GetParam().offset));
 }
+
+void PrintTo(const ShadeCase& c, std::ostream* out) { *out << casenames::of("base", c.base, "offset", c.offset); }
 
 INSTANTIATE_TEST_SUITE_P(
     Components, TitleButtonShadeTest,

@@ -4,6 +4,7 @@
 
 #include "game/shell/WindowScale.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ class ChooseWindowScale : public ::testing::TestWithParam<ScaleCase> {};
 TEST_P(ChooseWindowScale, GivenOrLargestThatFits) {
     const ScaleCase& c = GetParam();
     EXPECT_EQ(c.expected, chooseWindowScale(c.configured, c.pictureW, c.pictureH, c.desktopW, c.desktopH));
+}
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h); };
+    *out << casenames::of("scale", c.configured, "for", size(c.pictureW, c.pictureH), "on",
+                          size(c.desktopW, c.desktopH));
 }
 
 INSTANTIATE_TEST_SUITE_P(
