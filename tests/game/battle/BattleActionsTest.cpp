@@ -4,6 +4,7 @@
 #include "BattleFixture.h"
 #include "game/battle/BlowRules.h"
 #include "game/shell/Ticks.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ TEST_P(DamageRange, EveryValueInRangeOccursAndNoneOutside) {
         seen.insert(d);
     }
     EXPECT_EQ(static_cast<size_t>(c.highest - c.lowest + 1), seen.size());
+}
+
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << casenames::of("str", c.str, "luck", c.luck, "clutch", c.clutch, c.special ? "special" : "attack");
 }
 
 INSTANTIATE_TEST_SUITE_P(Statistics, DamageRange,
@@ -88,6 +93,10 @@ TEST_P(SpecialCost, NeverTakesItsUserDown) {
     }
 }
 
+void PrintTo(const SpecialCostCase& c, std::ostream* out) {
+    *out << casenames::fromText(c.rush ? "rush" : c.weak ? "weak" : "neither rush nor weak");
+}
+
 INSTANTIATE_TEST_SUITE_P(States, SpecialCost,
                          ::testing::Values(SpecialCostCase{false, false, 1, 2}, SpecialCostCase{true, false, 7, 8},
                                            SpecialCostCase{false, true, 1, 2}));
@@ -126,6 +135,8 @@ TEST_P(EscapeChance, SucceedsAsOftenAsTheMonsterCountAllows) {
         EXPECT_EQ(0, successes);
     }
 }
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << casenames::of("monsters", c.monsters); }
 
 INSTANTIATE_TEST_SUITE_P(Counts, EscapeChance,
                          ::testing::Values(EscapeCase{1, 34}, EscapeCase{2, 24}, EscapeCase{3, 14}, EscapeCase{4, 4},
@@ -278,6 +289,8 @@ TEST_P(AngerThreshold, WeakOrRushNeedsAngerAboveFiftyOne) {
     EXPECT_NEAR(expected, (weak + rush) / static_cast<double>(tries), 0.03);
     EXPECT_NEAR(0.49, weak / static_cast<double>(weak + rush), 0.04);
 }
+
+void PrintTo(const AngerCase& c, std::ostream* out) { *out << casenames::of("anger", c.anger); }
 
 INSTANTIATE_TEST_SUITE_P(Anger, AngerThreshold,
                          ::testing::Values(AngerCase{0, false}, AngerCase{51, false}, AngerCase{-80, false},

@@ -10,6 +10,7 @@
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ TEST_P(ItemCursor, MovesOncePerPressAndRepeatsWhenHeld) {
     press(KEY_DOWN, GetParam().heldTicks);
     EXPECT_EQ(GetParam().expectedCursor, battle->itemCursor);
 }
+
+void PrintTo(const ListPress& c, std::ostream* out) { *out << casenames::of("held", c.heldTicks, "ticks"); }
 
 INSTANTIATE_TEST_SUITE_P(Holds, ItemCursor,
                          ::testing::Values(ListPress{1, 1}, ListPress{9, 1}, ListPress{20, 1},

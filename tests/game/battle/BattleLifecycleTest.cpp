@@ -6,6 +6,7 @@
 #include "game/shell/FloatingText.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -171,6 +172,12 @@ TEST_P(VictoryShare, StandingMembersShareTheExperienceAndThePartyGetsTheGold) {
     EXPECT_EQ(standing, battle->rewardedMembers) << "the reward box lists who got a share";
     EXPECT_EQ(GetParam().xpGained[0], battle->xpShare);
     EXPECT_EQ(nullptr, battle->activeMember);
+}
+
+void PrintTo(const ShareCase& c, std::ostream* out) {
+    std::string hp;
+    for (int each : c.hps) hp += (hp.empty() ? "" : " and ") + std::to_string(each);
+    *out << casenames::of("hp", hp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, VictoryShare,

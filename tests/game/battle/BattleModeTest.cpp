@@ -11,6 +11,7 @@
 #include "game/shell/Config.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ TEST_P(WaitWhileChoosing, NoBarMovesAndNoOneActsUntilTheBoxCloses) {
     EXPECT_GT(after[3], before[3]) << GetParam().name << ": the first monster's bar runs again";
 }
 
+void PrintTo(const OpenBox& c, std::ostream* out) { *out << casenames::fromText(c.name); }
+
 INSTANTIATE_TEST_SUITE_P(Boxes, WaitWhileChoosing,
                          ::testing::Values(OpenBox{"command box", Command, {}},
                                            OpenBox{"target list", Target, {KEY_A}},
@@ -209,6 +212,12 @@ TEST_P(SpeedSteps, StepsAtTheRateOverAnyRunOfTicks) {
     }
 }
 
+const char* speedName(BattleSpeed speed) {
+    return speed == BattleSpeed::Slow ? "slow" : speed == BattleSpeed::Normal ? "normal" : "fast";
+}
+
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << casenames::fromText(speedName(c.speed)); }
+
 INSTANTIATE_TEST_SUITE_P(Speeds, SpeedSteps,
                          ::testing::Values(SpeedCase{BattleSpeed::Slow, 300, 0, 1},
                                            SpeedCase{BattleSpeed::Normal, 400, 1, 1},
@@ -251,6 +260,8 @@ TEST_P(FillRate, EveryBarFillsAtTheSpeedsRate) {
     const std::vector<float> got = bars();
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(normal[i].timeBar, got[i]) << "bar " << i;
 }
+
+void PrintTo(const FillCase& c, std::ostream* out) { *out << casenames::fromText(speedName(c.speed)); }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, FillRate,
                          ::testing::Values(FillCase{BattleSpeed::Slow, 160, 120}, FillCase{BattleSpeed::Normal, 160, 160},

@@ -4,6 +4,7 @@
 #include "game/shell/Colours.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ TEST_P(HealthLine, TurnsRedBelowThirtyPercent) {
     }
 }
 
+void PrintTo(const HealthCase& c, std::ostream* out) { *out << casenames::of("hp", c.hp, "of", c.maxHp); }
+
 INSTANTIATE_TEST_SUITE_P(Shares, HealthLine,
                          ::testing::Values(HealthCase{29, 100, true}, HealthCase{30, 100, false},
                                            HealthCase{100, 100, false}, HealthCase{0, 100, true}));
@@ -148,6 +151,10 @@ TEST_P(MemberBar, FillsByTheBarInTheColourOfTheState) {
     EXPECT_EQ(GetParam().fill, getpixel(canvas, textX + 82, 365));
     EXPECT_EQ(colour::black, getpixel(canvas, textX + 84, 365));
     EXPECT_EQ(colour::white, getpixel(canvas, textX + 165, 365));
+}
+
+void PrintTo(const BarColourCase& c, std::ostream* out) {
+    *out << casenames::fromText(c.rush ? "rush" : c.weak ? "weak" : "neither rush nor weak");
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MemberBar,
@@ -179,6 +186,10 @@ TEST_P(MonsterBar, RedGreenOrBlueAcrossThePicturesTop) {
     EXPECT_EQ(colour::black, getpixel(canvas, 130, 102));
     EXPECT_EQ(colour::grey, getpixel(canvas, 145, 102));
     EXPECT_EQ(makecol(90, 90, 90), getpixel(canvas, 100, 110)) << "the picture below the bar";
+}
+
+void PrintTo(const MonsterBarCase& c, std::ostream* out) {
+    *out << casenames::of("special next", c.specialNext, c.weak ? "weak" : "", "bar", c.bar);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MonsterBar,
@@ -229,6 +240,8 @@ TEST_P(CommandLabels, AppearOneByOneAsTheBoxGrows) {
     EXPECT_TRUE(near(blueOf(box), 128) && redOf(box) == 0) << std::hex << box;
     EXPECT_EQ(colour::black, getpixel(canvas, 230 + 170, 350 - GetParam().height - 3));
 }
+
+void PrintTo(const LabelCase& c, std::ostream* out) { *out << casenames::of("height", c.height); }
 
 INSTANTIATE_TEST_SUITE_P(Heights, CommandLabels,
                          ::testing::Values(LabelCase{26, 2}, LabelCase{60, 5}, LabelCase{98, 6}, LabelCase{12, 1}));

@@ -3,6 +3,7 @@
 #include "BattleFixture.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ TEST_P(BarArithmetic, FillsInTheExpectedNumberOfTicksAndStopsAtExactlyFull) {
     EXPECT_EQ(100.0f, member->stats->timeBar);
     EXPECT_TRUE(member->isReady());
 }
+
+void PrintTo(const BarCase& c, std::ostream* out) { *out << casenames::of("speed", c.speed); }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BarArithmetic, ::testing::Values(BarCase{1.0f, 100}, BarCase{1.5f, 67}));
 
@@ -233,6 +236,12 @@ TEST_P(TargetSelection, MovesToTheNearestMonsterOnThatSideByScreenX) {
     // A person's press lasts about 150 ms (9 ticks): still one step.
     tick(9);
     EXPECT_EQ(battle->monsters[c.expected], battle->target);
+}
+
+void PrintTo(const TargetCase& c, std::ostream* out) {
+    std::string xs;
+    for (int x : c.xs) xs += (xs.empty() ? "" : " and ") + std::to_string(x);
+    *out << casenames::of("at", xs, "from", c.start, c.key == KEY_LEFT ? "left" : "right");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "BattleFixture.h"
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ TEST_P(TargetRule, StrikesTheDesignatedMember) {
         battle = nullptr;
     }
 }
+
+void PrintTo(const TargetRuleCase& c, std::ostream* out) { *out << casenames::fromText(c.name); }
 
 INSTANTIATE_TEST_SUITE_P(
     Behaviours, TargetRule,

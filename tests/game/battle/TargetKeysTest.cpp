@@ -4,6 +4,7 @@
 
 #include "BattleFixture.h"
 #include "game/shell/Ticks.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -58,12 +59,13 @@ TEST_P(TargetStepKeys, AnswerWhileATargetIsChosen) {
     EXPECT_EQ(1000, battle->monsters[0]->stats->hp) << "the target is not struck";
 }
 
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << casenames::fromText(c.what); }
+
 INSTANTIATE_TEST_SUITE_P(Keys, TargetStepKeys,
                          ::testing::Values(KeyCase{"Taunt", KEY_T, Command, true, "Taunt!", 1},
                                            KeyCase{"Item", KEY_I, ItemChoice, false, nullptr, 0},
                                            KeyCase{"Defend", KEY_D, Command, true, nullptr, 0},
-                                           KeyCase{"Escape", KEY_E, Command, false, "No escape!", 0}),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.what); });
+                                           KeyCase{"Escape", KEY_E, Command, false, "No escape!", 0}));
 
 TEST_F(TargetKeys, EscapeFromATargetEndsABattleThatCanBeEscaped) {
     battle->escapable = true;

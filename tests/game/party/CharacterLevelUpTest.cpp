@@ -6,6 +6,7 @@
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
 #include "support/PopUpText.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ TEST_P(LevelThreshold, OneLevelPerTickUntilTheExperienceIsCovered) {
     EXPECT_EQ(c.levelAfter, member->stats->level);
     EXPECT_EQ(c.xpNextAfter, member->stats->xpNext);
 }
+
+void PrintTo(const ThresholdCase& c, std::ostream* out) { *out << casenames::of("level", c.level, "with", c.xp, "xp"); }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, LevelThreshold,
                          ::testing::Values(ThresholdCase{1, 9, 10, 1, 10}, ThresholdCase{1, 10, 10, 2, 50},

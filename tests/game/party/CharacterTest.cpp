@@ -10,6 +10,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ TEST_P(CharacterDown, DownMeansNoHpAndZeroesNegativeHp) {
     EXPECT_EQ(member.isDown(), GetParam().down);
     EXPECT_EQ(member.stats->hp, GetParam().hpAfter);
 }
+
+void PrintTo(const DownCase& c, std::ostream* out) { *out << casenames::of("hp", c.hp); }
 
 INSTANTIATE_TEST_SUITE_P(Hp, CharacterDown,
                          ::testing::Values(DownCase{5, false, 5}, DownCase{1, false, 1},
@@ -334,6 +337,8 @@ TEST_P(Preview, ShowsWhatUsingWouldLeave) {
     EXPECT_EQ(member.stats->level, preview.level) << c.what;
 }
 
+void PrintTo(const PreviewCase& c, std::ostream* out) { *out << casenames::fromText(c.what); }
+
 INSTANTIATE_TEST_SUITE_P(Items, Preview,
                          ::testing::Values(PreviewCase{"herb at 40/70 stops at 70", 40, 30, 0, 70, 70, 30},
                                            PreviewCase{"herb at 5/70", 5, 30, 0, 65, 70, 30},
@@ -381,6 +386,8 @@ TEST_P(WouldGain, OnlyWhenSomethingWouldChange) {
     Item* items[] = {herb.get(), drink.get(), tonic.get(), cloak.get()};
     EXPECT_EQ(c.gains, member.wouldGainFrom(items[c.itemIndex])) << c.what;
 }
+
+void PrintTo(const GainCase& c, std::ostream* out) { *out << casenames::fromText(c.what); }
 
 INSTANTIATE_TEST_SUITE_P(Items, WouldGain,
                          ::testing::Values(GainCase{"herb at full health", 70, 30, 0, false},

@@ -6,6 +6,7 @@
 
 #include "PartyFixtures.h"
 #include "game/shell/Game.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ TEST_P(ItemCapacity, ConsumablesHoldSixPerMember) {
     carry(potion.get(), GetParam().carried);
     EXPECT_EQ(party.itemsFull(), GetParam().full);
 }
+
+void PrintTo(const CapacityCase& c, std::ostream* out) { *out << casenames::of("carrying", c.carried); }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ItemCapacity,
                          ::testing::Values(CapacityCase{0, false}, CapacityCase{17, false},
@@ -182,6 +185,8 @@ TEST_P(Selling, SellingPaysHalfThePriceTruncated) {
     EXPECT_EQ(party.count(blade.get()), 1);
 }
 
+void PrintTo(const SellCase& c, std::ostream* out) { *out << casenames::of("price", c.price); }
+
 INSTANTIATE_TEST_SUITE_P(Prices, Selling,
                          ::testing::Values(SellCase{101, 50}, SellCase{5, 2}, SellCase{1, 0},
                                            SellCase{0, 0}, SellCase{200, 100}));
@@ -239,6 +244,8 @@ TEST_P(Buying, BuyingNeedsThePriceInGold) {
     EXPECT_EQ(party.count(sword.get()), GetParam().bought ? 1 : 0);
     EXPECT_EQ(party.gold, GetParam().bought ? GetParam().gold - 101 : GetParam().gold);
 }
+
+void PrintTo(const BuyCase& c, std::ostream* out) { *out << casenames::of("gold", c.gold); }
 
 INSTANTIATE_TEST_SUITE_P(Gold, Buying,
                          ::testing::Values(BuyCase{100, false}, BuyCase{101, true},

@@ -4,6 +4,7 @@
 
 #include "PartyFixtures.h"
 #include "game/shell/Game.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -19,7 +20,15 @@ TEST(Party, StartsEmpty) {
     EXPECT_EQ(party.lastWalkTick, 0);
 }
 
-class PartyMemberAt : public ::testing::TestWithParam<std::pair<int, int>> {};
+// An index asked for, and the member it gives.
+struct IndexCase {
+    int index;
+    int member;
+};
+
+void PrintTo(const IndexCase& c, std::ostream* out) { *out << casenames::of("index", c.index); }
+
+class PartyMemberAt : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(PartyMemberAt, ABadIndexGivesTheFirstMember) {
     Party party;
@@ -32,9 +41,9 @@ TEST_P(PartyMemberAt, ABadIndexGivesTheFirstMember) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, PartyMemberAt,
-                         ::testing::Values(std::make_pair(0, 0), std::make_pair(2, 2),
-                                           std::make_pair(1, 1), std::make_pair(3, 0),
-                                           std::make_pair(-1, 0), std::make_pair(1000, 0)));
+                         ::testing::Values(IndexCase{0, 0}, IndexCase{2, 2},
+                                           IndexCase{1, 1}, IndexCase{3, 0},
+                                           IndexCase{-1, 0}, IndexCase{1000, 0}));
 
 TEST(Party, GoldMayGoNegative) {
     Party party;
@@ -61,6 +70,12 @@ TEST_P(PartyShareXp, OnlyMembersStandingShareAndTheRemainderIsLost) {
         EXPECT_EQ(party.members[i]->xp(), c.xpAfter[i]) << "member " << i;
         EXPECT_EQ(party.members[i]->stats->hp, c.hpAfter[i]) << "member " << i;
     }
+}
+
+void PrintTo(const ShareCase& c, std::ostream* out) {
+    std::string hp;
+    for (int each : c.hp) hp += (hp.empty() ? "" : " and ") + std::to_string(each);
+    *out << casenames::of("hp", hp, "share", c.amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(

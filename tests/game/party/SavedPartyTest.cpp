@@ -32,7 +32,16 @@ SavedGameRecord partyRecord() {
     return record;
 }
 
-class SavedPartyTest : public MapAreaFixture, public testing::WithParamInterface<MemberSheets> {
+// Whether the party is restored with each member's sheet or without.
+struct SheetsCase {
+    MemberSheets sheets;
+};
+
+void PrintTo(const SheetsCase& c, std::ostream* out) {
+    *out << (c.sheets == MemberSheets::Load ? "Loaded" : "Skipped");
+}
+
+class SavedPartyTest : public MapAreaFixture, public testing::WithParamInterface<SheetsCase> {
 protected:
     void SetUp() override {
         MapAreaFixture::SetUp();
@@ -51,7 +60,7 @@ protected:
 TEST_P(SavedPartyTest, ARestoredPartyRecordsTheSameParty) {
     const SavedGameRecord record = partyRecord();
     Party party;
-    restoreParty(record, party, GetParam());
+    restoreParty(record, party, GetParam().sheets);
     SavedGameRecord back;
     recordParty(party, back);
 
@@ -71,13 +80,11 @@ TEST_P(SavedPartyTest, ARestoredPartyRecordsTheSameParty) {
         EXPECT_EQ(std::vector<int>(std::begin(want.worn), std::end(want.worn)),
                   std::vector<int>(std::begin(got.worn), std::end(got.worn)));
         const bool hasSheet = party.members[m]->sprite.sheet != nullptr;
-        EXPECT_EQ(GetParam() == MemberSheets::Load, hasSheet);
+        EXPECT_EQ(GetParam().sheets == MemberSheets::Load, hasSheet);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, SavedPartyTest, testing::Values(MemberSheets::Load, MemberSheets::Skip),
-                         [](const testing::TestParamInfo<MemberSheets>& info) {
-                             return info.param == MemberSheets::Load ? "Loaded" : "Skipped";
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheets, SavedPartyTest,
+                         testing::Values(SheetsCase{MemberSheets::Load}, SheetsCase{MemberSheets::Skip}));
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/shell/Colours.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ TEST_P(SpriteSetFrame, OffSheetCoordinatesAreLeftAlone) {
     EXPECT_EQ(shownColour(), frameColour(GetParam().expectedColumn, GetParam().expectedRow));
     EXPECT_EQ(sprite.lastStep, 77);
 }
+
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << casenames::of("column", c.column, "row", c.row); }
 
 INSTANTIATE_TEST_SUITE_P(Coordinates, SpriteSetFrame,
                          ::testing::Values(FrameCase{2, 3, 2, 3}, FrameCase{5, 1, 1, 1},
@@ -143,6 +146,8 @@ TEST_P(SpriteDraw, OnlyPositionsOnTheScreenAreDrawn) {
     }
     destroy_bitmap(canvas);
 }
+
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << casenames::of("x", c.x, "y", c.y); }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SpriteDraw,
                          ::testing::Values(DrawCase{0, 0, true}, DrawCase{640, 480, true},
