@@ -54,8 +54,13 @@ xv_note "no member lost a hit point in 20 s of open box"
 
 # --- A and Enter attack; the box closes and the fight goes on ---------------
 boxes=$(grep -c '^box ' "$XV_GAME_OUT")
+# A picks a target: a yellow frame around a monster, above the panels, where
+# the open box's screen had no yellow. Enter once the frame stands strikes.
+monster_yellow() { xv_count_colour "$1" 255,255,0 640x345+0+0; }
+yellow_before=$(monster_yellow "$XV_SHOTS/battle_wait_box.png")
+target_frame() { [ "$(monster_yellow "$1")" -gt $((yellow_before + 40)) ]; }
 xv_hold_key a
-sleep 0.3
+xv_poll 20 "A did not put the target's yellow frame around a monster" target_frame
 xv_hold_key Return
 deadline=$((SECONDS + 20))
 until [ "$(grep -c '^box ' "$XV_GAME_OUT")" -gt "$boxes" ]; do

@@ -18,6 +18,14 @@ xv_save_at "$game" ./data/areas/sabagate.dat 19 17 area_index=3 \
 title_menu() { [ "$(xv_pixel "$1" 290 255)" = "142,3,3" ]; }
 # Mean brightness (0..255) of the whole screen.
 brightness() { "$XV_CONVERT" "$1" -alpha off -colorspace gray -scale 1x1\! -format "%[fx:int(255*r)]" info:; }
+# page_shown <shot>: a message box stands with its page: its frame and its
+# letters, the only pure white in Saba, more of it than an empty frame has.
+# PAGE is the picture of that white, to tell one page from the next.
+PAGE=""
+page_shown() {
+    [ "$(xv_count_colour "$1" 255,255,255)" -gt 700 ] || return 1
+    PAGE=$("$XV_CONVERT" "$1" -alpha off -fill black +opaque "rgb(255,255,255)" -format %# info:)
+}
 
 xv_load_from_title "$game"
 xv_shot "$XV_SHOTS/ending_gate.png"
@@ -39,27 +47,31 @@ xv_note "the final battle is won"
 
 # Enter closes the reward box (pressed until the battle ends).
 xv_press_until_state Return BattleOutro
+# The map is back at full strength (the battle's own white is gone from the
+# screen) before the scene's pages are looked for.
+xv_wait_state RunningSequence 60
 
-# The closing scene: Enter pages through every box; the screen goes dark once
-# (the fade) and comes back for the closing pages; then the title menu.
+# The closing scene: Enter once on every page its boxes show; the screen goes
+# dark once (the fade) and comes back for the closing pages; then the title
+# menu. A box keeps a press made while it still opens and turns the page as
+# soon as it may, so the next press waits for the next page on the screen.
 deadline=$((SECONDS + 180))
 pages=0
 dark=""
 back=""
-tick=0
+answered=""
 while [ $SECONDS -lt $deadline ]; do
     xv_game_alive "the closing scene"
-    sleep 0.5
-    tick=$((tick + 1))
     xv_shot "$XV_TMP/scene.png"
     if title_menu "$XV_TMP/scene.png"; then back=1; break; fi
     [ "$(brightness "$XV_TMP/scene.png")" -lt 20 ] && dark=1
-    # Enter every third look: the boxes take their time to grow and shrink.
-    if [ $((tick % 3)) -eq 0 ]; then
+    if page_shown "$XV_TMP/scene.png" && [ "$PAGE" != "$answered" ]; then
+        answered=$PAGE
         pages=$((pages + 1))
         cp "$XV_TMP/scene.png" "$XV_SHOTS/ending_$(printf %02d $pages).png"
         xv_hold_key Return
     fi
+    sleep 0.05
 done
 [ -n "$back" ] || xv_fail "the ending did not return to the title menu (see $XV_TMP/scene.png)"
 [ -n "$dark" ] || xv_fail "the screen never faded out during the ending"
@@ -67,5 +79,5 @@ xv_wait_state TitleMenu 60
 xv_shot "$XV_SHOTS/ending_title_menu.png"
 title_menu "$XV_SHOTS/ending_title_menu.png" || xv_fail "the title menu does not stay after the ending"
 xv_game_alive "the game ended instead of showing the title menu"
-xv_note "back on the title menu after $pages screens of the closing scene"
+xv_note "back on the title menu after $pages pages of the closing scene"
 echo "PASS: test_ending"

@@ -118,23 +118,33 @@ xv_note "the elder speaks: box around ($bx,$by), title $width pixels wide"
 
 # Enter through his three lines; then the gift's box, centred on (320, 190):
 # its fill is dark green at half strength over the map, so green leads.
-# Enter turns a page once the box takes keys again: the screen is watched
-# for two seconds between presses.
+# Enter once on every page of his box (his name over it, and the white of
+# its frame and letters a picture not answered yet): the box keeps a press
+# made before it takes keys again and turns the page when it may.
 gift_shown() {
     read -r r g b <<<"$(mean_rgb "$1" 16x16+400+220)"
     yellow=$(xv_count_colour "$1" 255,255,0 120x10+225+145)
     [ "$yellow" -gt 20 ] && [ "$g" -gt $((r + 20)) ] && [ "$g" -gt $((b + 20)) ]
 }
+elder_page() {  # elder_page <shot>: the white of the elder's box, as a picture
+    "$XV_CONVERT" "$1" -crop "202x102+$((bx - 100))+$((by - 50))" +repage -alpha off \
+        -fill black +opaque "rgb(255,255,255)" -format %# info:
+}
 gift=""
+answered=""
 deadline=$((SECONDS + 90))
-while [ -z "$gift" ] && [ $SECONDS -lt $deadline ]; do
+while [ $SECONDS -lt $deadline ]; do
     xv_game_alive "paging through the elder's lines"
-    xv_hold_key Return
-    for j in $(seq 1 8); do
-        sleep 0.25
-        xv_shot "$XV_TMP/gift.png"
-        if gift_shown "$XV_TMP/gift.png"; then gift=yes; break; fi
-    done
+    xv_shot "$XV_TMP/gift.png"
+    if gift_shown "$XV_TMP/gift.png"; then gift=yes; break; fi
+    if box_title "$XV_TMP/gift.png"; then
+        page=$(elder_page "$XV_TMP/gift.png")
+        if [ "$page" != "$answered" ]; then
+            answered=$page
+            xv_hold_key Return
+        fi
+    fi
+    sleep 0.05
 done
 cp "$XV_TMP/gift.png" "$XV_SHOTS/gift.png"
 [ -n "$gift" ] || xv_fail "no green treasure box at (320,190) after the elder's lines (rgb $r,$g,$b, $yellow title pixels)"
