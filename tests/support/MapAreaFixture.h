@@ -16,6 +16,7 @@
 #include "game/shell/Ticks.h"
 #include "game/world/MapArea.h"
 #include "game/world/MessageBox.h"
+#include "support/FileBytes.h"
 #include "support/HeadlessAllegro.h"
 #include "support/WorldFiles.h"
 
@@ -79,10 +80,7 @@ protected:
         worldfiles::writeMap("./data/maps/test.fmp", cols, rows, ground, upper);
         worldfiles::Records file;
         file.text("./data/maps/test.fmp").number(0);
-        std::string bytes = file.bytes() + sections.bytes();
-        FILE* out = std::fopen("./data/areas/test.dat", "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
+        EXPECT_TRUE(writeBytes("./data/areas/test.dat", file.bytes() + sections.bytes()));
         game.mapArea = std::make_unique<MapArea>("./data/areas/test.dat");
         return *game.mapArea;
     }

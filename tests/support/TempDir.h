@@ -3,7 +3,7 @@
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with its
-// contents when the object goes.
+// contents when the object goes. Files elsewhere: support/FileBytes.h.
 class TempDir {
 public:
     TempDir();

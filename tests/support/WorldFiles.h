@@ -14,6 +14,7 @@
 #include "common/RecordStream.h"
 #include "game/party/Character.h"
 #include "game/world/TileMapWriter.h"
+#include "support/FileBytes.h"
 
 #include <map>
 #include <string>
@@ -154,12 +155,7 @@ inline Records& Records::text(const std::string& value) {
 
 inline Records& Records::number(int value) { return text(std::to_string(value)); }
 
-inline void Records::write(const char* path) const {
-    FILE* file = std::fopen(path, "wb");
-    ASSERT_NE(nullptr, file) << path;
-    std::fwrite(bytes_.data(), 1, bytes_.size(), file);
-    std::fclose(file);
-}
+inline void Records::write(const char* path) const { ASSERT_TRUE(writeBytes(path, bytes_)) << path; }
 
 inline Character* newMember(const char* name, const char* sheet) {
     Character* member = new Character;

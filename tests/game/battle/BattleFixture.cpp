@@ -112,6 +112,16 @@ void BattleFixture::tick(int count) {
     }
 }
 
+void BattleFixture::openTargetChoice(Character* member, int code) {
+    member->stats->timeBar = 100.0f;
+    tick();
+    ASSERT_EQ(member, battle->activeMember);
+    holdKey(code);
+    tick();
+    releaseKeys();
+    ASSERT_EQ(Target, battle->phase);
+}
+
 void BattleFixture::releaseKeys() {
     for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
 }

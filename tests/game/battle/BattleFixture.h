@@ -37,6 +37,10 @@ protected:
     void tick(int count = 1);
     void holdKey(int code) { key[code] = 1; }
     void releaseKeys();
+    // The member's bar fills and its box opens; `code` (A: Attack, S: Special)
+    // is held for a tick and let go, and the battle waits for a target. Its
+    // checks stop only itself: call it inside ASSERT_NO_FATAL_FAILURE.
+    void openTargetChoice(Character* member, int code = KEY_A);
 
     // The game's party and battle (game.party, game.battle).
     Party* party = nullptr;

@@ -279,12 +279,7 @@ TEST_F(BattleFixture, ActiveMemberStruckDownLeavesTheMenu) {
     addMember("Melchior", 50, 50);
     addType(1, 1000);
     startBattle({1});
-    member->stats->timeBar = 100.0f;
-    tick();
-    holdKey(KEY_A);
-    tick();
-    releaseKeys();
-    ASSERT_EQ(Target, battle->phase);
+    ASSERT_NO_FATAL_FAILURE(openTargetChoice(member));
     member->stats->hp = 0;
     tick();
     EXPECT_EQ(nullptr, battle->activeMember);

@@ -12,6 +12,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 #include "support/CaseNames.h"
+#include "support/ScopedGameConfig.h"
 
 namespace {
 
@@ -174,15 +175,13 @@ TEST_F(WaitAndSpeed, WaitHoldsFromTheTickTheBoxOpens) {
 }
 
 TEST_F(WaitAndSpeed, WithoutAConfigurationTimeRunsAtNormalSpeed) {
-    Config* kept = game.config;
-    game.config = nullptr;
+    ScopedGameConfig noConfig(nullptr);
     EXPECT_EQ(BattleMode::Active, currentBattleMode());
     EXPECT_EQ(BattleSpeed::Normal, currentBattleSpeed());
     tick();
     ASSERT_EQ(caspar, battle->activeMember);
     const float before = melchior->stats->timeBar;
     tick(10);
-    game.config = kept;
     EXPECT_FLOAT_EQ(before + 4.0f, melchior->stats->timeBar);
 }
 

@@ -5,6 +5,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/Ticks.h"
 #include "support/CaseNames.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ protected:
         battle->draw(canvas);
     }
     int count(int colourWanted, int x1, int y1, int x2, int y2) const {
-        int found = 0;
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
-                if (getpixel(canvas, x, y) == colourWanted) ++found;
-        return found;
+        return countColour(canvas, x1, y1, x2, y2, colourWanted);
     }
     // Pixels of any yellowish shade (a floating text brightens in).
     int countYellowish(int x1, int y1, int x2, int y2) const {

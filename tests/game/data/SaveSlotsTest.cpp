@@ -3,8 +3,6 @@
 #include <utime.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "common/RecordStream.h"
@@ -13,20 +11,12 @@
 #include "game/data/StatBlock.h"
 #include "game/shell/PlayTime.h"
 #include "game/shell/SaveAndLoad.h"
+#include "support/FileBytes.h"
 #include "support/MapAreaFixture.h"
 
 namespace {
 
 using worldfiles::Records;
-
-std::string fileBytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeBytes(const char* path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // A save as the game wrote them before it kept the play time and the date:
 // one member at level 4 in the valley (area 0) with 321 gold.

@@ -5,6 +5,7 @@
 #include "game/shell/Config.h"
 #include "game/world/MessageBox.h"
 #include "support/CaseNames.h"
+#include "support/ScopedGameConfig.h"
 
 namespace {
 
@@ -234,13 +235,12 @@ TEST_F(MenuKeys, LevelKeyRaisesTheShownMemberOnlyWithDebugKeys) {
     press(KEY_L);
     EXPECT_EQ(1, caspar->level()) << "no configuration at all";
     Config config;
-    game.config = &config;
+    ScopedGameConfig usingConfig(&config);
     press(KEY_L);
     EXPECT_EQ(1, caspar->level()) << "a player's configuration";
     config.debugKeys = true;
     press(KEY_L);
     EXPECT_EQ(2, caspar->level());
-    game.config = nullptr;
 }
 
 TEST_F(MenuKeys, QAsksBeforeQuittingAndEscReturnsToTheGame) {

@@ -3,6 +3,7 @@
 #include "game/menu/MenuText.h"
 #include "game/shell/Colours.h"
 #include "support/HeadlessAllegro.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ protected:
     void TearDown() override { destroy_bitmap(canvas); }
 
     // Pixels of the colour inside the 8 x 8 cell at (x, y).
-    int countIn(int x, int y, int colour) const {
-        int n = 0;
-        for (int dy = 0; dy < 8; ++dy)
-            for (int dx = 0; dx < 8; ++dx)
-                if (getpixel(canvas, x + dx, y + dy) == colour) ++n;
-        return n;
-    }
+    int countIn(int x, int y, int colour) const { return countColour(canvas, x, y, x + 7, y + 7, colour); }
 };
 
 TEST_F(MenuText, HotkeyLabelHasAGreenKeyLetterAndAWhiteRestEightPixelsRight) {

@@ -22,6 +22,8 @@
 #include "support/HeadlessAllegro.h"
 #include "support/TempDir.h"
 #include "support/CaseNames.h"
+#include "support/Pixels.h"
+#include "support/ScopedGameConfig.h"
 
 namespace {
 
@@ -392,9 +394,7 @@ TEST_F(KeyListTest, ResetBringsBackEveryDefaultAndWritesIt) {
 
 // White pixels of the box's frame along a row between two columns.
 int whiteAlong(BITMAP* bitmap, int y, int fromX, int toX) {
-    int count = 0;
-    for (int x = fromX; x <= toX; ++x) count += getpixel(bitmap, x, y) == pack(255, 255, 255);
-    return count;
+    return countColour(bitmap, fromX, y, toX, y, pack(255, 255, 255));
 }
 
 // The key list is the tallest picture: with the testing aid listed too, its
@@ -429,16 +429,7 @@ TEST_F(OptionsTest, TheKeyListFitsTheScreen) {
 class MenuOptions : public menutest::MenuFixture {
 protected:
     Config config;
-    Config* before = nullptr;
-    void SetUp() override {
-        MenuFixture::SetUp();
-        before = game.config;
-        game.config = &config;
-    }
-    void TearDown() override {
-        game.config = before;
-        MenuFixture::TearDown();
-    }
+    ScopedGameConfig usingConfig{&config};
 };
 
 TEST_F(MenuOptions, OOpensTheOptionsAndEscReturnsToTheMenu) {

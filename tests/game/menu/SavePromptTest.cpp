@@ -2,9 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "support/HeadlessAllegro.h"
@@ -16,16 +14,11 @@
 #include "game/shell/Colours.h"
 #include "game/shell/FrameLoop.h"
 #include "game/shell/SaveAndLoad.h"
+#include "support/FileBytes.h"
 #include "support/MapAreaFixture.h"
+#include "support/Pixels.h"
 
 namespace {
-
-std::string fileBytes(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // A map with a save point at (6, 7), the party standing on it, and the save
 // point's screen asking "Save Game?".
@@ -73,12 +66,9 @@ protected:
         clear_to_color(canvas, pack(40, 40, 40));
         prompt->draw(canvas);
     }
+    // Pixels of the colour in the w x h rectangle at (x, y).
     int countColour(int colour, int x, int y, int w, int h) const {
-        int n = 0;
-        for (int yy = y; yy < y + h; ++yy)
-            for (int xx = x; xx < x + w; ++xx)
-                if (getpixel(canvas, xx, yy) == colour) ++n;
-        return n;
+        return ::countColour(canvas, x, y, x + w - 1, y + h - 1, colour);
     }
     // "Saved!" in green, or "Save failed!" in red, where the prompt always showed them.
     bool showsSaved() { return redraw(), countColour(colour::green, 287, 110, 48, 8) > 20; }
@@ -175,7 +165,7 @@ TEST_F(SavePromptTest, AnOccupiedSlotAsksBeforeItIsOverwritten) {
 }
 
 TEST_F(SavePromptTest, ADamagedSlotCanBeOverwritten) {
-    std::ofstream(saveSlotPath(3), std::ios::binary) << "not a saved game";
+    ASSERT_TRUE(writeBytes(saveSlotPath(3), "not a saved game"));
     game.saveSlot = 3;
     press(KEY_Y);
     ASSERT_EQ(SlotSummary::State::Damaged, game.slotList->summary(3).state);

@@ -1,6 +1,5 @@
 #include <utility>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "support/HeadlessAllegro.h"
@@ -8,7 +7,9 @@
 #include "game/menu/SlotList.h"
 #include "game/shell/Colours.h"
 #include "game/shell/SaveAndLoad.h"
+#include "support/FileBytes.h"
 #include "support/MapAreaFixture.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         enter(40, 30, worldfiles::Records());
         game.party->addGold(77);
         ASSERT_TRUE(saveGame(saveSlotPath(1)));
-        std::ofstream(saveSlotPath(2), std::ios::binary) << "damaged";
+        ASSERT_TRUE(writeBytes(saveSlotPath(2), "damaged"));
         std::remove(saveSlotPath(3));
         mouse_x = mouse_y = mouse_b = 0;
         canvas = create_bitmap(640, 480);
@@ -53,11 +54,7 @@ protected:
         mouse_b = 0;
     }
     int countColour(int colour, int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if (getpixel(canvas, x, y) == colour) ++n;
-        return n;
+        return ::countColour(canvas, x0, y0, x1, y1, colour);
     }
 };
 

@@ -10,7 +10,9 @@
 #include "game/shell/FrameLoop.h"
 #include "game/shell/SaveAndLoad.h"
 #include "game/world/MapPerson.h"
+#include "support/FileBytes.h"
 #include "support/MapAreaFixture.h"
+#include "support/ScopedGameConfig.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ using worldfiles::Records;
 class EndGameTest : public MapAreaFixture {
 protected:
     Config config;
-    Config* previousConfig = nullptr;
+    ScopedGameConfig usingConfig{&config};
 
     void SetUp() override {
         MapAreaFixture::SetUp();
@@ -30,15 +32,12 @@ protected:
         game.fadeAlpha = 255;
         game.lastFadeTick = 0;
         config.musicVolume = 200;
-        previousConfig = game.config;
-        game.config = &config;
         game.midiVolume = 200;
     }
     void TearDown() override {
         destroy_bitmap(buffer);
         destroy_bitmap(game.fadeBuffer);
         buffer = game.fadeBuffer = nullptr;
-        game.config = previousConfig;
         MapAreaFixture::TearDown();
     }
 
@@ -53,10 +52,7 @@ protected:
         Records head;
         head.text("./data/maps/test.fmp").number(3);
         worldfiles::writeMap("./data/maps/test.fmp", 40, 30, {});
-        const std::string bytes = head.bytes() + sections.bytes() + commands.bytes();
-        FILE* out = std::fopen("./data/areas/test.dat", "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
+        EXPECT_TRUE(writeBytes("./data/areas/test.dat", head.bytes() + sections.bytes() + commands.bytes()));
         game.mapArea = std::make_unique<MapArea>("./data/areas/test.dat");
         game.gameMenu = std::make_unique<GameMenu>(game.party.get());
         game.storyStage = 3;

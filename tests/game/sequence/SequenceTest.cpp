@@ -20,7 +20,9 @@
 #include "game/world/MapArea.h"
 #include "game/world/MapPerson.h"
 #include "game/world/MessageBox.h"
+#include "support/FileBytes.h"
 #include "support/MapAreaFixture.h"
+#include "support/ScopedGameConfig.h"
 
 namespace {
 
@@ -54,10 +56,7 @@ protected:
         worldfiles::writeMap("./data/maps/test.fmp", 40, 30, {});
         Records head;
         head.text("./data/maps/test.fmp").number(0);
-        const std::string bytes = head.bytes() + sectionBytes;
-        FILE* out = std::fopen("./data/areas/test.dat", "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
+        EXPECT_TRUE(writeBytes("./data/areas/test.dat", head.bytes() + sectionBytes));
         game.mapArea = std::make_unique<MapArea>("./data/areas/test.dat");
         return *game.mapArea;
     }
@@ -368,8 +367,7 @@ TEST_F(SequenceTest, ShowMessageColourLastsUntilTheBoxCloses) {
 TEST_F(SequenceTest, FadeVolumeStepsByFiveAndSettlesOnTheTarget) {
     Config config;
     config.musicVolume = 255;
-    Config* previous = game.config;
-    game.config = &config;
+    ScopedGameConfig usingConfig(&config);
     game.midiVolume = 255;
     Records commands;
     commands.number(14).number(100).number(50).number(1);
@@ -386,14 +384,12 @@ TEST_F(SequenceTest, FadeVolumeStepsByFiveAndSettlesOnTheTarget) {
     run(sequence, 1);
     EXPECT_TRUE(sequence.commands[0].done) << "50 steps of 1";
     EXPECT_EQ(100, game.midiVolume);
-    game.config = previous;
 }
 
 TEST_F(SequenceTest, FadeVolumeRisesOnlyWhileBelowTheConfiguredVolume) {
     Config config;
     config.musicVolume = 120;
-    Config* previous = game.config;
-    game.config = &config;
+    ScopedGameConfig usingConfig(&config);
     game.midiVolume = 100;
     Records commands;
     commands.number(14).number(200).number(30).number(1);
@@ -403,7 +399,6 @@ TEST_F(SequenceTest, FadeVolumeRisesOnlyWhileBelowTheConfiguredVolume) {
     EXPECT_EQ(120, game.midiVolume);
     run(sequence, 1);
     EXPECT_EQ(200, game.midiVolume) << "no longer below the configured volume: the target at once";
-    game.config = previous;
 }
 
 TEST_F(SequenceTest, ScreenFadesOutToHeldDarknessAndBackIn) {

@@ -6,6 +6,7 @@
 #include "game/shell/FloatingText.h"
 #include "game/shell/Ticks.h"
 #include "support/HeadlessAllegro.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -132,15 +133,6 @@ TEST_F(FloatingTextTest, TextWithoutLettersIsNotAlive) {
     FloatingText empty;
     empty.init(0, 0, "", colour::white, colour::black, 0);
     EXPECT_FALSE(empty.isAlive());
-}
-
-// Counts pixels of one colour in a rectangle.
-int countColour(BITMAP* bitmap, int x0, int y0, int x1, int y1, int colour) {
-    int count = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (getpixel(bitmap, x, y) == colour) ++count;
-    return count;
 }
 
 TEST_F(FloatingTextTest, FullGrownLetterStandsOnItsBaselineWithShadowAndUnderline) {

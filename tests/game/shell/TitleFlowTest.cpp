@@ -24,6 +24,8 @@
 #include "game/party/Party.h"
 #include "game/world/MapArea.h"
 #include "support/HeadlessAllegro.h"
+#include "support/FileBytes.h"
+#include "support/Pixels.h"
 #include "support/WorldFiles.h"
 
 namespace {
@@ -256,33 +258,6 @@ TEST_F(TitleFlowTest, NewAndLoadStartTheGameFromTheirFiles) {
     }
 }
 
-std::string fileText(const char* path) {
-    std::string text;
-    if (FILE* file = std::fopen(path, "rb")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-        std::fclose(file);
-    }
-    return text;
-}
-
-void writeText(const char* path, const std::string& text) {
-    if (FILE* file = std::fopen(path, "wb")) {
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
-    }
-}
-
-// Counts pixels of one colour in a rectangle.
-int countColour(BITMAP* bitmap, int x0, int y0, int x1, int y1, int colour) {
-    int count = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (getpixel(bitmap, x, y) == colour) ++count;
-    return count;
-}
-
 // Load with no saved game, or with one that cannot start a game once chosen
 // in the slot list (its area is no map area), keeps the title menu up with a
 // message on a dark red panel below the buttons; New starts a game after it
@@ -290,7 +265,7 @@ int countColour(BITMAP* bitmap, int x0, int y0, int x1, int y1, int colour) {
 TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     worldfiles::GameFolder folder;
     worldfiles::writeStartingGame();
-    const std::string saved = fileText("./data/tally_old.dat");
+    const std::string saved = fileBytes("./data/tally_old.dat");
     // The same save naming the new-game file as its area: whole, but no area.
     const std::string noArea = worldfiles::Records().text("./data/tally_new.dat").bytes() +
                                saved.substr(worldfiles::Records().text("./data/areas/start.dat").bytes().size());
@@ -306,7 +281,7 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::remove("./data/tally_old.dat");
-        if (c.save) writeText("./data/tally_old.dat", noArea);
+        if (c.save) writeBytes("./data/tally_old.dat", noArea);
         enterTitleMenu();
         pointAt(1);
         tick();
@@ -319,7 +294,7 @@ TEST_F(TitleFlowTest, LoadThatCannotStartAGameStaysOnTheTitleMenuWithAMessage) {
         EXPECT_EQ(nullptr, game.mapArea);
         EXPECT_TRUE(!game.party || game.party->memberCount() == 0);
         if (c.save) {
-            EXPECT_EQ(noArea, fileText("./data/tally_old.dat")) << "the file is untouched";
+            EXPECT_EQ(noArea, fileBytes("./data/tally_old.dat")) << "the file is untouched";
         }
         tick(110);
         drawFrame();
@@ -354,7 +329,7 @@ TEST_F(TitleFlowTest, ADamagedSaveIsListedButNeverLoads) {
         if (kind == UnreadableSave) {
             ASSERT_EQ(0, mkdir("./data/tally_old.dat", 0755));
         }
-        const std::string before = kind == CutSave ? fileText("./data/tally_old.dat") : "";
+        const std::string before = kind == CutSave ? fileBytes("./data/tally_old.dat") : "";
         enterTitleMenu();
         pointAt(1);
         tick();
@@ -375,7 +350,7 @@ TEST_F(TitleFlowTest, ADamagedSaveIsListedButNeverLoads) {
         EXPECT_EQ(TitleMenu, game.state);
         EXPECT_EQ(nullptr, game.slotList);
         if (kind == CutSave) {
-            EXPECT_EQ(before, fileText("./data/tally_old.dat"));
+            EXPECT_EQ(before, fileBytes("./data/tally_old.dat"));
         }
         rmdir("./data/tally_old.dat");
     }

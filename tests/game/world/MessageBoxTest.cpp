@@ -7,6 +7,7 @@
 #include "game/shell/InputEvents.h"
 #include "game/world/MessageBox.h"
 #include "support/HeadlessAllegro.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -45,11 +46,8 @@ protected:
 
     // White text pixels in the text band of a line at the given offset.
     int whiteInLine(int offset) const {
-        int count = 0;
-        for (int y = box.top + offset + 5; y < box.top + offset + 13; ++y)
-            for (int x = box.left + 5; x < box.left + box.width - 2; ++x)
-                if (getpixel(canvas, x, y) == colour::white) ++count;
-        return count;
+        return countColour(canvas, box.left + 5, box.top + offset + 5, box.left + box.width - 3, box.top + offset + 12,
+                           colour::white);
     }
 
     // A tap received before the first of the ticks.
