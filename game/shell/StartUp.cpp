@@ -135,7 +135,13 @@ void setOldTextBackground() {
 
 void installSound() {
     reserve_voices(32, -1);
-    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0) return;
+    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0) {
+        // The synthesiser would otherwise open the patch set again for every
+        // tune it starts and never close it: one file more a tune, until a
+        // long session cannot open a picture any more. Loaded once, it stays.
+        load_midi_patches();
+        return;
+    }
     allegro_message("ERROR:  Failure to install sound.  Attempting to run without sound.\n");
     report();
     // The silent drivers offer fewer voices than reserved above, and with

@@ -57,6 +57,16 @@ cp "$XV_SHOT" "$XV_SHOTS/audio_title.png"
 xv_wait_recorded "$XV_TMP/title.raw" 6
 xv_game_alive "on its title screen"
 xv_output_has "Failure to install sound" && xv_fail "sound did not start for the game"
+# Every tune started must not keep a file open: the title's tune, then a new
+# game's area tune, and the game holds no more files than on its title.
+open_files() { ls "/proc/$XV_GAME_PID/fd" | wc -l; }
+on_title=$(open_files)
+xv_open_title_menu
+xv_click_title New
+xv_wait_state Walking 60
+in_game=$(open_files)
+[ "$in_game" -le "$on_title" ] || xv_fail "the game holds $in_game files open after a tune more, $on_title on its title"
+xv_note "open files: $on_title on the title, $in_game with the area's tune playing"
 xv_stop_game
 level=$(xv_sound_level "$XV_TMP/title.raw")
 xv_audible "$level" || xv_fail "the title screen was silent (RMS $level)"
