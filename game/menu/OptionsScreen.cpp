@@ -92,6 +92,13 @@ bool OptionsScreen::gesturePressed(int index) const {
     return input.pressed(action) || input.pressedAsShipped(action) || (index == Leave && input.pressed(Action::Back));
 }
 
+// The first gesture whose shipped key was pressed in this tick, or -1.
+int OptionsScreen::shippedGesturePressed() const {
+    for (int index : {Leave, Choose, GoUp, GoDown, GoLeft, GoRight})
+        if (input.pressedAsShipped(gestureAction(index))) return index;
+    return -1;
+}
+
 // A press, or (for the cursor and the values) a repeat of a held key.
 bool OptionsScreen::take(int index, bool repeating) {
     if (!gestureHeld(index)) ignored[index] = false;
@@ -135,6 +142,17 @@ void OptionsScreen::update(int) {
     const bool leave = take(Leave, false), choose = take(Choose, false);
     const bool up = take(GoUp, true), down = take(GoDown, true);
     const bool left = take(GoLeft, true), right = take(GoRight, true);
+    // The arrows, Enter and Esc mean here what they mean as shipped, even
+    // when config.ini gave one of them to another action (back = ENTER).
+    switch (shippedGesturePressed()) {
+        case Leave: back(); return;
+        case Choose: confirm(); return;
+        case GoUp: moveCursor(-1); return;
+        case GoDown: moveCursor(1); return;
+        case GoLeft: change(-1); return;
+        case GoRight: change(1); return;
+        default: break;
+    }
     if (leave) back();
     else if (choose) confirm();
     else if (up) moveCursor(-1);

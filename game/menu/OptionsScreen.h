@@ -66,6 +66,7 @@ private:
 
     bool gestureHeld(int index) const;
     bool gesturePressed(int index) const;
+    int shippedGesturePressed() const;
     bool take(int index, bool repeating);
     void ignoreHeldGestures();
     void answerWait();

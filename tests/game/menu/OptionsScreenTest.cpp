@@ -162,6 +162,25 @@ INSTANTIATE_TEST_SUITE_P(Holds, OptionHolds,
                                            HeldCase{KEY_DOWN, 25, 2, "180"}, HeldCase{KEY_DOWN, 37, 4, "180"},
                                            HeldCase{KEY_RIGHT, 9, 0, "195"}, HeldCase{KEY_RIGHT, 31, 0, "225"}));
 
+// A config.ini that gives Enter to Back (or an arrow to another action)
+// cannot lock a player out: in the options the shipped keys mean what they
+// mean as shipped.
+TEST_F(OptionsTest, TheShippedKeysWorkWhateverConfigIniGaveThem) {
+    dir.write("config.ini", std::string(shippedFile) + "\n[keys]\nback = ENTER\nup = DOWN\n");
+    readConfig(config, path.c_str());
+    live = config.keys;
+    ASSERT_TRUE(live.hasKey(Action::Back, KEY_ENTER));
+    options = std::make_unique<OptionsScreen>(config, live, path, effects, TitleMenu);
+    tick();
+    for (int i = 0; i < 10 && options->row() != static_cast<int>(OptionRow::Keys); ++i) press(KEY_DOWN);
+    ASSERT_EQ(static_cast<int>(OptionRow::Keys), options->row()) << "Down goes down";
+    press(KEY_ENTER);
+    EXPECT_FALSE(options->isFinished()) << "Enter did not leave the options";
+    EXPECT_TRUE(options->showingKeys()) << "Enter opened the key list";
+    press(KEY_ESC);
+    EXPECT_FALSE(options->showingKeys());
+}
+
 TEST_F(OptionsTest, EachChangeIsWrittenAtOnceAndReadsBack) {
     press(KEY_LEFT);  // music 180 -> 165
     goToRow(OptionRow::SoundVolume);
