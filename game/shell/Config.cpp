@@ -5,12 +5,15 @@
 #include <allegro.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
 int clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+
+const int defaultClockSpeed = 60;
 
 // A number as atoi reads it, but one too long for an int is cut to the
 // nearest int instead of overflowing.
@@ -65,9 +68,26 @@ void readAudio(Config& config) {
     config.midiSpeed = clamp(get_config_int("audio", "mspeed", 0), 0, 2000);
 }
 
+// Ticks a second: a number too small or too large is taken to the nearest
+// the game runs at; one that is no speed at all (0, negative, text) would
+// leave the game crawling at the slowest, so the usual 60 is taken, with a note.
+int clockSpeedSetting() {
+    const char* text = get_config_string("time", "clock_speed", nullptr);
+    if (!text) return defaultClockSpeed;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    while (end && (*end == ' ' || *end == '\t')) ++end;
+    if (end == text || (end && *end) || value <= 0) {
+        std::fprintf(stderr, "Frostmoot06: config.ini's clock_speed '%s' is no number of ticks a second; %d is used\n",
+                     text, defaultClockSpeed);
+        return defaultClockSpeed;
+    }
+    return clamp(value > 1000 ? 1000 : static_cast<int>(value), 5, 1000);
+}
+
 void readTime(Config& config) {
     config.showFramerate = get_config_int("time", "framerate", 0);
-    config.clockSpeed = clamp(get_config_int("time", "clock_speed", 60), 5, 1000);
+    config.clockSpeed = clockSpeedSetting();
 }
 
 void readBattle(Config& config) {
