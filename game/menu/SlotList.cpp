@@ -71,6 +71,9 @@ void SlotList::readOverwriteKeys() {
 }
 
 void SlotList::choose() {
+    // Another window of the game may have saved or loaded here since the list
+    // opened: the slot is read again, and one that now holds a game asks first.
+    slots_[cursor_] = readSlotSummary(cursor_ + 1);
     const SlotSummary::State state = slots_[cursor_].state;
     if (purpose_ == Purpose::Save) {
         if (state == SlotSummary::State::Empty) {

@@ -145,6 +145,22 @@ TEST_F(SlotListTest, SavingOverAFileAsksFirst) {
     }
 }
 
+// Two windows of the game in one folder: the other saves in slot 3 while
+// this one's list stands open on it as empty; choosing it asks first instead
+// of saving over the other window's game; and a slot emptied meanwhile is
+// said to be empty when loading.
+TEST_F(SlotListTest, AChosenSlotIsReadAgainAsItIsChosen) {
+    SlotList saving(SlotList::Purpose::Save, 3);
+    ASSERT_TRUE(saveGame(saveSlotPath(3)));
+    press(saving, KEY_ENTER);
+    EXPECT_TRUE(saving.askingOverwrite());
+    EXPECT_EQ(SlotList::Outcome::Open, saving.outcome());
+    SlotList loading(SlotList::Purpose::Load, 1);
+    std::remove(saveSlotPath(1));
+    press(loading, KEY_ENTER);
+    EXPECT_EQ(SlotList::Outcome::Open, loading.outcome()) << "nothing to load there any more";
+}
+
 TEST_F(SlotListTest, BackAndEscapeLeaveAndTheQuestionStepsBackFirst) {
     for (int k : {KEY_R, KEY_ESC}) {
         SlotList list(SlotList::Purpose::Save, 1);
