@@ -144,11 +144,15 @@ void installSound() {
     }
     allegro_message("ERROR:  Failure to install sound.  Attempting to run without sound.\n");
     report();
-    // The silent drivers offer fewer voices than reserved above, and with
-    // that reservation even they refuse to start.
+    // The silent drivers offer fewer voices than reserved above, or than an
+    // allegro.cfg may ask for (midi_voices = 65), and then even they refuse
+    // to start: silence asks for no voices at all.
     reserve_voices(-1, -1);
-    if (install_sound(DIGI_NONE, MIDI_NONE, nullptr) != 0)
-        fail("ERROR:  Failed to install sound.  Terminating program.\n", false);
+    static const char silentVoices[] = "[sound]\ndigi_voices = -1\nmidi_voices = -1\n";
+    override_config_data(silentVoices, sizeof silentVoices - 1);
+    const bool silent = install_sound(DIGI_NONE, MIDI_NONE, nullptr) == 0;
+    override_config_data(nullptr, 0);
+    if (!silent) fail("ERROR:  Failed to install sound.  Terminating program.\n", false);
 }
 
 void installTimers(const Config& config) {

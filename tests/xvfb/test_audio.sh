@@ -89,4 +89,18 @@ reports=$(grep -c 'REPORT:' "$XV_GAME_OUT")
 [ "$warnings" = 1 ] && [ "$reports" = 1 ] ||
     xv_fail "without a sound device expected one warning and one report, got $warnings and $reports"
 xv_note "without a sound device the game warns once and runs silent"
+xv_stop_game
+
+# 4. An allegro.cfg asking for more voices than any driver offers: the game
+# warns once and runs silent rather than ending at start-up.
+sed -i 's/^midi_voices *=.*/midi_voices = 65/' "$game/allegro.cfg"
+grep -q '^midi_voices = 65$' "$game/allegro.cfg" || xv_fail "the copy's allegro.cfg has no midi_voices line to change"
+mkdir -p "$XV_TMP/home-voices"
+echo 'pcm.!default { type null }' > "$XV_TMP/home-voices/.asoundrc"
+xv_start_game "$game" HOME="$XV_TMP/home-voices" LD_PRELOAD="$stdbuf_lib" _STDBUF_O=L
+xv_window_or_exit 60 || xv_fail "with midi_voices = 65 the game ended at start-up: $(grep -v '^ALSA' "$XV_GAME_OUT")"
+xv_wait_state Title 60
+warnings=$(grep -c 'ERROR:  Failure to install sound.  Attempting to run without sound.' "$XV_GAME_OUT")
+[ "$warnings" = 1 ] || xv_fail "with midi_voices = 65 expected one warning, got $warnings"
+xv_note "with midi_voices = 65 the game warns once and runs silent"
 echo "PASS: test_audio"
