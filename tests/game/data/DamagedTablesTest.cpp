@@ -26,47 +26,14 @@
 #include "game/world/MapArea.h"
 #include "game/world/MessageBox.h"
 #include "support/CaseNames.h"
+#include "support/FileBytes.h"
+#include "support/RecordFields.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileBytes(const std::string& path) {
-    std::string bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
-        std::fclose(file);
-    }
-    return bytes;
-}
-
-// A record file's fields: a type byte, the length as two bytes (length / 255,
-// length % 255), that many bytes. A field cut short keeps what is there.
-using Field = std::pair<unsigned char, std::string>;
-
-std::vector<Field> fieldsOf(const std::string& data) {
-    std::vector<Field> fields;
-    size_t i = 0;
-    while (i + 3 <= data.size()) {
-        const size_t n = static_cast<unsigned char>(data[i + 1]) * 255u + static_cast<unsigned char>(data[i + 2]);
-        fields.emplace_back(static_cast<unsigned char>(data[i]), data.substr(i + 3, n));
-        i += 3 + n;
-    }
-    return fields;
-}
-
-std::string bytesOf(const std::vector<Field>& fields) {
-    std::string data;
-    for (const Field& f : fields) {
-        data += static_cast<char>(f.first);
-        data += static_cast<char>(f.second.size() / 255);
-        data += static_cast<char>(f.second.size() % 255);
-        data += f.second;
-    }
-    return data;
-}
+using Field = RecordField;
 
 enum class Damage { Cut, Flip, Field, Length };
 enum class Outcome { Runs, Ends };
@@ -92,7 +59,7 @@ void PrintTo(const TableCase& c, std::ostream* out) {
 
 std::string damaged(const std::string& whole, const TableCase& c) {
     std::string data = whole;
-    std::vector<Field> fields = fieldsOf(whole);
+    std::vector<Field> fields = recordFieldsOf(whole);
     switch (c.damage) {
     case Damage::Cut: data = whole.substr(0, c.at); break;
     case Damage::Flip:
@@ -100,22 +67,13 @@ std::string damaged(const std::string& whole, const TableCase& c) {
         break;
     case Damage::Field:
         fields.at(c.at) = {1, c.text};
-        data = bytesOf(fields);
+        data = bytesOfRecordFields(fields);
         break;
-    case Damage::Length: {
-        size_t at = 0;
-        for (int i = 0; i < c.at; ++i) at += 3 + fields.at(i).second.size();
-        data[at + 1] = static_cast<char>(255);  // 255 x 255 + 254 bytes
-        data[at + 2] = static_cast<char>(254);
+    case Damage::Length:
+        data = withOverlongField(data, fields, c.at);
         break;
-    }
     }
     return data;
-}
-
-std::string shippedData() {
-    char resolved[PATH_MAX];
-    return realpath("../game/data", resolved) ? std::string(resolved) : std::string();
 }
 
 // A game folder of the shipped data (linked entry by entry), but for one table,
@@ -123,7 +81,7 @@ std::string shippedData() {
 class DamagedTables : public ::testing::TestWithParam<TableCase> {
 protected:
     void SetUp() override {
-        const std::string data = shippedData();
+        const std::string data = shippedGameData();
         if (data.empty() || !fs::exists(data + "/tally_ml.dat"))
             GTEST_SKIP() << "the game data is not built (FM_DATA off)";
         char here[PATH_MAX];

@@ -31,55 +31,15 @@
 #include "game/world/MapArea.h"
 #include "game/world/MessageBox.h"
 #include "support/CaseNames.h"
+#include "support/FileBytes.h"
+#include "support/RecordFields.h"
 #include "support/HeadlessAllegro.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileBytes(const std::string& path) {
-    std::string bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
-        std::fclose(file);
-    }
-    return bytes;
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, file) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
-// A record file's fields: a type byte, the length as two bytes (length / 255,
-// length % 255), that many bytes. A field cut short keeps what is there.
-using Field = std::pair<unsigned char, std::string>;
-
-std::vector<Field> fieldsOf(const std::string& data) {
-    std::vector<Field> fields;
-    size_t i = 0;
-    while (i + 3 <= data.size()) {
-        const size_t n = static_cast<unsigned char>(data[i + 1]) * 255u + static_cast<unsigned char>(data[i + 2]);
-        fields.emplace_back(static_cast<unsigned char>(data[i]), data.substr(i + 3, n));
-        i += 3 + n;
-    }
-    return fields;
-}
-
-std::string bytesOf(const std::vector<Field>& fields) {
-    std::string data;
-    for (const Field& f : fields) {
-        data += static_cast<char>(f.first);
-        data += static_cast<char>(f.second.size() / 255);
-        data += static_cast<char>(f.second.size() % 255);
-        data += f.second;
-    }
-    return data;
-}
+using Field = RecordField;
 
 enum class Damage { Cut, Flip, Field, Length };
 enum class CutAt { Byte, Third, Half, LastByte };
@@ -113,7 +73,7 @@ void PrintTo(const SaveCase& c, std::ostream* out) {
 // The case's damage done to a whole save.
 std::string damaged(const std::string& whole, const SaveCase& c) {
     std::string data = whole;
-    std::vector<Field> fields = fieldsOf(whole);
+    std::vector<Field> fields = recordFieldsOf(whole);
     int index = c.at;
     if (c.damage == Damage::Field && index < 0) {
         for (size_t i = 0; i < fields.size(); ++i)
@@ -138,24 +98,13 @@ std::string damaged(const std::string& whole, const SaveCase& c) {
         break;
     case Damage::Field:
         fields.at(index) = {1, c.text};
-        data = bytesOf(fields);
+        data = bytesOfRecordFields(fields);
         break;
-    case Damage::Length: {
-        size_t at = 0;
-        for (int i = 0; i < index; ++i) at += 3 + fields.at(i).second.size();
-        data[at + 1] = static_cast<char>(255);  // 255 x 255 + 254 bytes
-        data[at + 2] = static_cast<char>(254);
+    case Damage::Length:
+        data = withOverlongField(data, fields, index);
         break;
-    }
     }
     return data;
-}
-
-// The shipped game's data folder, from the test programs' folder; "" when
-// the data is not built.
-std::string shippedData() {
-    char resolved[PATH_MAX];
-    return realpath("../game/data", resolved) ? std::string(resolved) : std::string();
 }
 
 // A game folder of the shipped data (linked entry by entry) with a saved game
@@ -192,7 +141,7 @@ private:
 class DamagedSave : public ::testing::TestWithParam<SaveCase> {
 protected:
     void SetUp() override {
-        const std::string data = shippedData();
+        const std::string data = shippedGameData();
         if (data.empty() || !fs::exists(data + "/tally_new.dat") || !fs::exists(data + "/areas/village.dat"))
             GTEST_SKIP() << "the game data is not built (FM_DATA off)";
         folder = std::make_unique<ShippedGameFolder>(data);
@@ -253,13 +202,13 @@ protected:
     // The new game's file standing on tile (24, 16) of the village, every
     // field a plain text as the game writes its saves.
     static std::string villageSave() {
-        std::vector<Field> fields = fieldsOf(fileBytes("./data/tally_new.dat"));
+        std::vector<Field> fields = recordFieldsOf(fileBytes("./data/tally_new.dat"));
         EXPECT_GT(fields.size(), 30u);
         fields.at(0).second = "./data/areas/village.dat";
         fields.at(1).second = "24";
         fields.at(2).second = "16";
         for (Field& f : fields) f.first = 1;
-        return bytesOf(fields);
+        return bytesOfRecordFields(fields);
     }
 
     // The screen's mean brightness, 0 to 255.
@@ -279,7 +228,7 @@ protected:
 TEST_P(DamagedSave, IsCalledDamagedOrLoadsAndTheFileStaysAsItIs) {
     const SaveCase& c = GetParam();
     const std::string bytes = damaged(villageSave(), c);
-    writeBytes(saveSlotPath(1), bytes);
+    ASSERT_TRUE(writeBytes(saveSlotPath(1), bytes)) << saveSlotPath(1);
 
     // Load on the title menu, then Enter on slot 1.
     mouse_x = 320;
